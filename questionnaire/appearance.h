@@ -1,0 +1,79 @@
+// Colours and fonts of the questionnaire windows, in one place: which palette role stands
+// for each system colour, and which installed face renders each design font.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QString>
+
+class QWidget;
+
+namespace questionnaire {
+
+// Either a system colour, which follows the desktop's colour scheme through a palette
+// role, or a fixed RGB value.
+class TColor
+{
+public:
+    constexpr TColor(QPalette::ColorRole role) : m_role(role), m_system(true) { }
+    constexpr TColor(int red, int green, int blue) : m_rgb(qRgb(red, green, blue)) { }
+
+    QColor Resolve() const;
+    bool IsSystem() const { return m_system; }
+    QPalette::ColorRole Role() const { return m_role; }
+
+    friend constexpr bool operator==(const TColor &, const TColor &) = default;
+
+private:
+    QPalette::ColorRole m_role = QPalette::NoRole;
+    QRgb m_rgb = 0;
+    bool m_system = false;
+};
+
+inline constexpr TColor clBtnFace{QPalette::Button};
+inline constexpr TColor cl3DLight{QPalette::Midlight};
+inline constexpr TColor clActiveCaption{QPalette::Highlight};
+inline constexpr TColor clScrollBar{QPalette::Mid};
+inline constexpr TColor clWindow{QPalette::Base};
+inline constexpr TColor clWindowText{QPalette::WindowText};
+
+inline constexpr TColor clRed{255, 0, 0};
+inline constexpr TColor clLime{0, 255, 0};
+inline constexpr TColor clBlue{0, 0, 255};
+inline constexpr TColor clYellow{255, 255, 0};
+inline constexpr TColor clGreen{0, 128, 0};
+inline constexpr TColor clNavy{0, 0, 128};
+inline constexpr TColor clTeal{0, 128, 128};
+inline constexpr TColor clPurple{128, 0, 128};
+
+// A design font: a face name, a character height in pixels (the height of the glyphs
+// without internal leading, as the windows were drawn at 96 dots per inch), a weight
+// and a text colour.
+struct TFont
+{
+    const char *Name = "MS Sans Serif";
+    int Height = 11;
+    bool Bold = false;
+    TColor Color = clWindowText;
+};
+
+inline constexpr TFont DefaultFont{};
+
+// The installed face that renders a design face. "MS Sans Serif" exists only as a regular
+// bitmap at a character height of 11, so every other height or weight of it is drawn in
+// Tahoma, its scalable look-alike; "Times New Roman" is drawn in its metric twin
+// Liberation Serif.
+QString RenderedFamily(const TFont &font);
+
+// The QFont that draws a design font at its character height and weight. Registers the
+// bundled Windows faces with Qt on first use.
+QFont ResolveFont(const TFont &font);
+
+// Gives a widget a design font and its colour as the colour of the widget's text.
+void ApplyFont(QWidget *widget, const TFont &font);
+
+// Fills the widget's background with a colour.
+void ApplyBackground(QWidget *widget, TColor color);
+
+} // namespace questionnaire

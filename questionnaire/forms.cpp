@@ -1,0 +1,304 @@
+#include "forms.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QWindow>
+
+namespace questionnaire {
+
+namespace {
+
+void Place(QWidget *widget, const QString &name, const QRect &geometry)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+}
+
+QString &StoredTitle()
+{
+    static QString title;
+    return title;
+}
+
+// Centred on the screen rather than over the window that asked for it; placed once the
+// box has taken its final size, which happens as it is shown.
+class TMessageBox : public QMessageBox
+{
+public:
+    explicit TMessageBox(const QString &text)
+        : QMessageBox(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok)
+    {
+        setObjectName(QStringLiteral("Message"));
+        setTextFormat(Qt::PlainText);
+        setWindowModality(Qt::ApplicationModal);
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect area = geometry();
+            area.moveCenter(screen->geometry().center());
+            setGeometry(area);
+        }
+    }
+};
+
+} // namespace
+
+TPanel::TPanel(QWidget *parent, const QString &name, const QRect &geometry, const QString &caption)
+    : QLabel(parent)
+{
+    Place(this, name, geometry);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setAlignment(Qt::AlignCenter);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    setFocusPolicy(Qt::NoFocus);
+    setText(caption);
+    SetColor(clBtnFace);
+}
+
+void TPanel::SetColor(TColor color)
+{
+    ApplyBackground(this, color);
+}
+
+void TPanel::SetFont(const TFont &font)
+{
+    ApplyFont(this, font);
+}
+
+void TPanel::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+// Like a button, a panel clicks when the left button is released over it after being
+// pressed on it.
+void TPanel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton
+            && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        emit Click();
+}
+
+TGroupBox::TGroupBox(QWidget *parent, const QString &name, const QRect &geometry)
+    : QGroupBox(parent)
+{
+    Place(this, name, geometry);
+}
+
+TRadioButton::TRadioButton(QWidget *parent, const QString &name, const QRect &geometry)
+    : QRadioButton(parent)
+{
+    Place(this, name, geometry);
+    connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+        if (checked)
+            emit Click();
+    });
+}
+
+void TRadioButton::SetChecked(bool checked)
+{
+    if (checked || !isChecked()) {
+        setChecked(checked);
+        return;
+    }
+    // Qt refuses to uncheck the checked button of an exclusive set, so the exclusivity is
+    // lifted for the moment of the uncheck.
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
+}
+
+bool TRadioButton::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
+}
+
+TMemo::TMemo(QWidget *parent, const QString &name, const QRect &geometry, const QStringList &lines)
+    : QPlainTextEdit(parent)
+{
+    Place(this, name, geometry);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    document()->setDocumentMargin(2);
+    setPlainText(lines.join(QLatin1Char('\n')));
+    SetColor(clWindow);
+}
+
+QStringList TMemo::Lines() const
+{
+    return toPlainText().split(QLatin1Char('\n'));
+}
+
+void TMemo::SetFont(const TFont &font)
+{
+    ApplyFont(this, font);
+}
+
+void TMemo::SetColor(TColor color)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, color.Resolve());
+    setPalette(palette);
+}
+
+TButton::TButton(QWidget *parent, const QString &name, const QRect &geometry, const QString &caption)
+    : QPushButton(caption, parent)
+{
+    Place(this, name, geometry);
+    setAutoDefault(false);
+}
+
+void TButton::SetFont(const TFont &font)
+{
+    ApplyFont(this, font);
+}
+
+TForm::TForm(const TFormDesign &design)
+    : m_design(design)
+{
+    setObjectName(design.Name);
+    setWindowTitle(design.Caption);
+    if (design.ToolWindow) {
+        setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                       | Qt::WindowCloseButtonHint);
+    }
+    ApplyFont(this, design.Font);
+    ApplyBackground(this, design.Color);
+
+    m_scrollBox = new QScrollArea(this);
+    m_scrollBox->setObjectName(QStringLiteral("ScrollBox"));
+    m_scrollBox->setFrameShape(QFrame::NoFrame);
+    m_scrollBox->setWidgetResizable(false);
+    m_scrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ApplyBackground(m_scrollBox->viewport(), design.Color);
+
+    m_client = new QWidget;
+    m_client->setObjectName(QStringLiteral("Client"));
+    m_client->resize(design.Content);
+    ApplyBackground(m_client, design.Color);
+    m_scrollBox->setWidget(m_client);
+    setCentralWidget(m_scrollBox);
+
+    ApplyDesignGeometry();
+}
+
+QAction *TForm::AddMenuCommand(const QString &name, const QString &caption)
+{
+    // Kept inside the window, so that its height counts in the window's outer size on
+    // every desktop.
+    menuBar()->setNativeMenuBar(false);
+    QAction *command = menuBar()->addAction(caption);
+    command->setObjectName(name);
+    return command;
+}
+
+void TForm::SetVisible(bool visible)
+{
+    if (visible != isVisible())
+        setVisible(visible);
+}
+
+// The design gives outer sizes, while Qt sizes the client area: the frame's margins are
+// subtracted as soon as the window system tells them, which may be only after showing.
+void TForm::ApplyDesignGeometry()
+{
+    const QWindow *window = windowHandle();
+    m_appliedMargins = window ? window->frameMargins() : QMargins();
+    const QMargins &m = m_appliedMargins;
+    resize(m_design.Outer.width() - m.left() - m.right(),
+           m_design.Outer.height() - m.top() - m.bottom());
+    move(m_design.Outer.topLeft());
+}
+
+void TForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_opened)
+        return;
+    m_opened = true;
+    ApplyDesignGeometry();
+    // The scroll bars' ranges are known once the client area has its size; a position
+    // beyond the range is lowered to its end.
+    m_scrollBox->horizontalScrollBar()->setValue(m_design.InitialScroll.x());
+    m_scrollBox->verticalScrollBar()->setValue(m_design.InitialScroll.y());
+}
+
+void TForm::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    const QWindow *window = windowHandle();
+    if (m_opened && window && window->frameMargins() != m_appliedMargins) {
+        ApplyDesignGeometry();
+        m_scrollBox->horizontalScrollBar()->setValue(m_design.InitialScroll.x());
+        m_scrollBox->verticalScrollBar()->setValue(m_design.InitialScroll.y());
+    }
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        emit Closed();
+}
+
+QString ApplicationTitle()
+{
+    if (!StoredTitle().isEmpty())
+        return StoredTitle();
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+void SetApplicationTitle(const QString &title)
+{
+    StoredTitle() = title;
+}
+
+void ShowMessage(const QString &text)
+{
+    TMessageBox box(text);
+    box.exec();
+}
+
+void InitializeApplication()
+{
+    // One look on every desktop, so that controls keep their designed proportions.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Only the main window's closing ends a run; another window closed only hides.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+int RunApplication(TForm &mainForm)
+{
+    QObject::connect(&mainForm, &TForm::Closed, qApp, [] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            window->hide();
+        QCoreApplication::quit();
+    });
+    mainForm.show();
+    return QApplication::exec();
+}
+
+} // namespace questionnaire

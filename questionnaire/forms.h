@@ -1,0 +1,179 @@
+// The window layer of the questionnaires: forms and standard controls on top of Qt
+// Widgets, with the behaviour the programs rely on wherever Qt's own default differs.
+// Every control is placed at fixed pixel coordinates and carries its design name as
+// its object name.
+#pragma once
+
+#include "appearance.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <vector>
+
+class QAction;
+class QScrollArea;
+
+namespace questionnaire {
+
+// A raised, bevelled panel whose caption is drawn on one line, centred both ways. It
+// reacts to a mouse click and never takes the keyboard focus. It may hold other controls.
+class TPanel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    TPanel(QWidget *parent, const QString &name, const QRect &geometry,
+           const QString &caption = {});
+
+    void SetColor(TColor color);
+    void SetFont(const TFont &font);
+
+signals:
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+// A framed group box without a caption, holding the answer cells of one item.
+class TGroupBox : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    TGroupBox(QWidget *parent, const QString &name, const QRect &geometry);
+};
+
+// A caption-less radio button. Click is raised only when the button becomes checked,
+// whether by the user or the program, after its siblings have been unchecked; it is never
+// raised on becoming unchecked. Buttons with the same parent exclude each other.
+class TRadioButton : public QRadioButton
+{
+    Q_OBJECT
+
+public:
+    TRadioButton(QWidget *parent, const QString &name, const QRect &geometry);
+
+    bool Checked() const { return isChecked(); }
+    // Unchecking works also on the checked button of an exclusive set, which Qt ignores.
+    void SetChecked(bool checked);
+
+signals:
+    void Click();
+
+protected:
+    // The whole rectangle reacts to the mouse, not only the indicator.
+    bool hitButton(const QPoint &pos) const override;
+};
+
+// A multi-line text box: editable, word-wrapped, without scroll bars, sunken border.
+class TMemo : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    TMemo(QWidget *parent, const QString &name, const QRect &geometry, const QStringList &lines);
+
+    QStringList Lines() const;
+    void SetFont(const TFont &font);
+    void SetColor(TColor color);
+};
+
+// A push button; its click event is QAbstractButton::clicked.
+class TButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    TButton(QWidget *parent, const QString &name, const QRect &geometry, const QString &caption);
+
+    void SetFont(const TFont &font);
+};
+
+// The controls that show one item: its statement panel(s) and its answer holder. Each
+// program hides and shows them in its own order, so this only names them.
+struct TItemRow
+{
+    std::vector<QWidget *> Statements;
+    QWidget *Holder = nullptr;
+};
+
+struct TFormDesign
+{
+    QString Name;
+    QString Caption;
+    // Screen position and outer size, frame, caption bar and menu bar included.
+    QRect Outer;
+    // The extent of the controls; the client area scrolls as far as it needs to show it.
+    QSize Content;
+    // Scroll position asked for when the window opens; lowered to what the range allows.
+    QPoint InitialScroll;
+    bool ToolWindow = false;
+    TColor Color = clBtnFace;
+    TFont Font = DefaultFont;
+};
+
+// A top-level window with an optional menu bar of commands and a scrolling client area
+// that holds the controls. Windows are independent top-level windows that none owns.
+class TForm : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TForm(const TFormDesign &design);
+
+    // Parent of the window's controls, in content coordinates.
+    QWidget *Client() const { return m_client; }
+    QScrollArea *ScrollBox() const { return m_scrollBox; }
+
+    // A command placed directly on the menu bar, without a submenu.
+    QAction *AddMenuCommand(const QString &name, const QString &caption);
+
+    // Showing a visible window again does nothing: it is neither raised nor activated.
+    void SetVisible(bool visible);
+    bool Visible() const { return isVisible(); }
+
+signals:
+    void Closed();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void ApplyDesignGeometry();
+
+    TFormDesign m_design;
+    QScrollArea *m_scrollBox = nullptr;
+    QWidget *m_client = nullptr;
+    QMargins m_appliedMargins;
+    bool m_opened = false;
+};
+
+// The application's title heads the authorship message; unless a program sets one it is
+// the executable's name.
+QString ApplicationTitle();
+void SetApplicationTitle(const QString &title);
+
+// A modal message with one OK button and no icon, centred on the screen and titled with
+// the application's title; the other windows take no input until it is dismissed.
+void ShowMessage(const QString &text);
+
+// Sets up the look of the windows; call once after the QApplication exists.
+void InitializeApplication();
+
+// Shows the main window and runs the event loop until the main window closes; closing
+// it ends the run even while other windows are open.
+int RunApplication(TForm &mainForm);
+
+} // namespace questionnaire

@@ -1,0 +1,50 @@
+// Helpers for the window tests of every questionnaire: finding controls by name, reading
+// the screen geometry of a control, and checking that texts fit and can be encoded.
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace questionnaire::testing {
+
+// Whether every character of the text has a code in Windows code page 1251.
+bool RepresentableInCp1251(const QString &text);
+
+// Every text that a window shows: its caption, menu commands, panel and button captions
+// and the lines of its text boxes.
+QStringList TextsOf(const QWidget *window);
+
+// The centre of a widget in the coordinates of one of its ancestors.
+QPoint CentreIn(const QWidget *widget, const QWidget *ancestor);
+
+// The heading whose horizontal extent holds the centre of the cell and that lies above
+// it on screen; null if there is none. Headings and cell share the ancestor `client`.
+QWidget *HeadingAbove(const QList<QWidget *> &headings, const QWidget *cell,
+                      const QWidget *client);
+
+// The widget whose rows (vertical extent, in client coordinates) hold the centre of the
+// cell, among the given candidates; null if none does.
+QWidget *BesideInRow(const QList<QWidget *> &candidates, const QWidget *cell,
+                     const QWidget *client);
+
+// Whether a panel's caption is one line that fits inside the panel's bevel at its font.
+bool CaptionFits(const QLabel *panel, QString *why = nullptr);
+
+// Whether each line of a shown text box is laid out as one line, and all lines fit in
+// the box's height. The box must have been shown, so that it has wrapped its text.
+bool LinesFit(const QPlainTextEdit *memo, QString *why = nullptr);
+
+// The descendant of `root` with the given object name and type; null if there is none.
+template <typename T>
+T *Named(const QWidget *root, const QString &name)
+{
+    return root->findChild<T *>(name);
+}
+
+} // namespace questionnaire::testing

@@ -1,0 +1,98 @@
+#include "appearance.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QTest>
+
+using namespace questionnaire;
+
+class TestAppearance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fontRendersAtItsHeightAndWeight_data();
+    void fontRendersAtItsHeightAndWeight();
+    void fixedColoursAreExact();
+    void systemColoursFollowThePalette();
+};
+
+void TestAppearance::fontRendersAtItsHeightAndWeight_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("face");
+    // Scalable faces are sized by their em, which is the character height; the bitmap
+    // face by its cell, which adds 2 pixels of internal leading to the character height.
+    QTest::addColumn<int>("pixelSize");
+
+    QTest::newRow("MS Sans Serif 11 is the bitmap face") << "MS Sans Serif" << 11 << false << "MS Sans Serif" << 13;
+    QTest::newRow("MS Sans Serif 11 bold is scaled") << "MS Sans Serif" << 11 << true << "Tahoma" << 11;
+    QTest::newRow("MS Sans Serif 5 is scaled") << "MS Sans Serif" << 5 << false << "Tahoma" << 5;
+    QTest::newRow("MS Sans Serif 13 is scaled") << "MS Sans Serif" << 13 << false << "Tahoma" << 13;
+    QTest::newRow("MS Sans Serif 13 bold is scaled") << "MS Sans Serif" << 13 << true << "Tahoma" << 13;
+    QTest::newRow("MS Sans Serif 19 is scaled") << "MS Sans Serif" << 19 << false << "Tahoma" << 19;
+    QTest::newRow("MS Sans Serif 24 bold is scaled") << "MS Sans Serif" << 24 << true << "Tahoma" << 24;
+    QTest::newRow("Times New Roman 13 bold") << "Times New Roman" << 13 << true << "Liberation Serif" << 13;
+    QTest::newRow("Times New Roman 16 bold") << "Times New Roman" << 16 << true << "Liberation Serif" << 16;
+    QTest::newRow("Times New Roman 19 bold") << "Times New Roman" << 19 << true << "Liberation Serif" << 19;
+    QTest::newRow("Tahoma 19 bold") << "Tahoma" << 19 << true << "Tahoma" << 19;
+    QTest::newRow("Tahoma 24 bold") << "Tahoma" << 24 << true << "Tahoma" << 24;
+}
+
+void TestAppearance::fontRendersAtItsHeightAndWeight()
+{
+    QFETCH(QString, name);
+    QFETCH(int, height);
+    QFETCH(bool, bold);
+    QFETCH(QString, face);
+    QFETCH(int, pixelSize);
+
+    const QByteArray latin = name.toLatin1();
+    const TFont design{latin.constData(), height, bold};
+    const QFont font = ResolveFont(design);
+    const QFontInfo info(font);
+    QCOMPARE(info.family(), face);
+    QCOMPARE(info.pixelSize(), pixelSize);
+    if (face == QLatin1String("MS Sans Serif"))
+        QCOMPARE(QFontMetrics(font).ascent(), height);
+    QCOMPARE(info.bold(), bold);
+    QVERIFY(QFontMetrics(font).inFont(QChar(u'Ж')));
+
+    // A bold face really draws wider strokes than the regular one.
+    if (bold) {
+        const QFont regular = ResolveFont(TFont{latin.constData(), height, false});
+        const QString sample = QStringLiteral("Результат тестирования");
+        QVERIFY(QFontMetrics(font).horizontalAdvance(sample)
+                > QFontMetrics(regular).horizontalAdvance(sample));
+    }
+}
+
+void TestAppearance::fixedColoursAreExact()
+{
+    QCOMPARE(clRed.Resolve(), QColor(255, 0, 0));
+    QCOMPARE(clLime.Resolve(), QColor(0, 255, 0));
+    QCOMPARE(clBlue.Resolve(), QColor(0, 0, 255));
+    QCOMPARE(clYellow.Resolve(), QColor(255, 255, 0));
+    QCOMPARE(clGreen.Resolve(), QColor(0, 128, 0));
+    QCOMPARE(clNavy.Resolve(), QColor(0, 0, 128));
+    QCOMPARE(clTeal.Resolve(), QColor(0, 128, 128));
+    QVERIFY(!clRed.IsSystem());
+}
+
+void TestAppearance::systemColoursFollowThePalette()
+{
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Button, QColor(1, 2, 3));
+    palette.setColor(QPalette::Highlight, QColor(4, 5, 6));
+    QApplication::setPalette(palette);
+    QCOMPARE(clBtnFace.Resolve(), QColor(1, 2, 3));
+    QCOMPARE(clActiveCaption.Resolve(), QColor(4, 5, 6));
+    QVERIFY(clWindow.IsSystem());
+    QApplication::setPalette(QPalette());
+}
+
+QTEST_MAIN(TestAppearance)
+#include "tst_appearance.moc"

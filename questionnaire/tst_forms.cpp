@@ -1,0 +1,297 @@
+#include "forms.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace questionnaire;
+
+namespace {
+
+TFormDesign Design(const QString &name, const QRect &outer, const QSize &content = {100, 100},
+                   const QPoint &scroll = {})
+{
+    TFormDesign design;
+    design.Name = name;
+    design.Caption = name;
+    design.Outer = outer;
+    design.Content = content;
+    design.InitialScroll = scroll;
+    return design;
+}
+
+// Three cells in one holder, as an item's answer cells are laid out.
+struct Holder
+{
+    explicit Holder(QWidget *parent)
+        : box(parent, QStringLiteral("GroupBox1"), QRect(0, 0, 200, 40))
+    {
+        for (int i = 0; i < 3; ++i) {
+            cells[i] = new TRadioButton(&box, QStringLiteral("RadioButton%1").arg(i + 1),
+                                        QRect(10 + 60 * i, 8, 17, 17));
+        }
+    }
+    TGroupBox box;
+    TRadioButton *cells[3];
+};
+
+} // namespace
+
+class TestForms : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void radioClicksOnlyOnBecomingChecked();
+    void programUncheckRaisesNothing();
+    void checkingUnchecksOnlySiblings();
+    void wholeCellTakesTheClick_data();
+    void wholeCellTakesTheClick();
+    void panelClicksAndTakesNoFocus();
+    void siblingsStackInCreationOrder();
+    void windowHasItsOuterGeometry();
+    void initialScrollIsLoweredToTheRange_data();
+    void initialScrollIsLoweredToTheRange();
+    void showingVisibleWindowNeitherRaisesNorActivates();
+    void closingOtherWindowOnlyHides();
+    void closingMainWindowEndsTheRun();
+    void messageHasOneButtonAndBlocksInput();
+};
+
+void TestForms::radioClicksOnlyOnBecomingChecked()
+{
+    QWidget parent;
+    Holder holder(&parent);
+    QSignalSpy first(holder.cells[0], &TRadioButton::Click);
+    QSignalSpy second(holder.cells[1], &TRadioButton::Click);
+    parent.show();
+
+    QTest::mouseClick(holder.cells[0], Qt::LeftButton);
+    QCOMPARE(first.count(), 1);
+    QTest::mouseClick(holder.cells[0], Qt::LeftButton);
+    QCOMPARE(first.count(), 1);
+
+    // The sibling is unchecked before the new cell's click is raised.
+    bool firstWasUnchecked = false;
+    connect(holder.cells[1], &TRadioButton::Click, this,
+            [&] { firstWasUnchecked = !holder.cells[0]->Checked(); });
+    QTest::mouseClick(holder.cells[1], Qt::LeftButton);
+    QCOMPARE(second.count(), 1);
+    QVERIFY(firstWasUnchecked);
+    QCOMPARE(first.count(), 1);
+
+    holder.cells[2]->SetChecked(true);
+    QVERIFY(holder.cells[2]->Checked());
+    QVERIFY(!holder.cells[1]->Checked());
+}
+
+void TestForms::programUncheckRaisesNothing()
+{
+    QWidget parent;
+    Holder holder(&parent);
+    holder.cells[1]->SetChecked(true);
+    QSignalSpy spies[] = {QSignalSpy(holder.cells[0], &TRadioButton::Click),
+                          QSignalSpy(holder.cells[1], &TRadioButton::Click),
+                          QSignalSpy(holder.cells[2], &TRadioButton::Click)};
+
+    holder.cells[1]->SetChecked(false);
+    holder.cells[0]->SetChecked(false);
+    for (TRadioButton *cell : holder.cells)
+        QVERIFY(!cell->Checked());
+    for (const QSignalSpy &spy : spies)
+        QCOMPARE(spy.count(), 0);
+
+    // The set stays exclusive after an uncheck.
+    parent.show();
+    QTest::mouseClick(holder.cells[0], Qt::LeftButton);
+    QTest::mouseClick(holder.cells[2], Qt::LeftButton);
+    QVERIFY(!holder.cells[0]->Checked());
+    QVERIFY(holder.cells[2]->Checked());
+}
+
+void TestForms::checkingUnchecksOnlySiblings()
+{
+    QWidget parent;
+    Holder a(&parent);
+    Holder b(&parent);
+    parent.show();
+    QTest::mouseClick(a.cells[0], Qt::LeftButton);
+    QTest::mouseClick(b.cells[2], Qt::LeftButton);
+    QVERIFY(a.cells[0]->Checked());
+    QVERIFY(b.cells[2]->Checked());
+}
+
+void TestForms::wholeCellTakesTheClick_data()
+{
+    QTest::addColumn<QPoint>("where");
+    QTest::newRow("top left corner") << QPoint(0, 0);
+    QTest::newRow("top right corner") << QPoint(16, 0);
+    QTest::newRow("bottom left corner") << QPoint(0, 16);
+    QTest::newRow("bottom right corner") << QPoint(16, 16);
+    QTest::newRow("centre") << QPoint(8, 8);
+}
+
+void TestForms::wholeCellTakesTheClick()
+{
+    QFETCH(QPoint, where);
+    QWidget parent;
+    Holder holder(&parent);
+    QSignalSpy click(holder.cells[1], &TRadioButton::Click);
+    parent.show();
+    QTest::mouseClick(holder.cells[1], Qt::LeftButton, {}, where);
+    QVERIFY(holder.cells[1]->Checked());
+    QCOMPARE(click.count(), 1);
+}
+
+void TestForms::panelClicksAndTakesNoFocus()
+{
+    QWidget parent;
+    TPanel panel(&parent, QStringLiteral("Panel1"), QRect(0, 0, 100, 40), QStringLiteral("Далее"));
+    QSignalSpy click(&panel, &TPanel::Click);
+    parent.show();
+    QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(99, 39));
+    QCOMPARE(click.count(), 1);
+    QTest::mouseClick(&panel, Qt::RightButton);
+    QCOMPARE(click.count(), 1);
+    QCOMPARE(panel.focusPolicy(), Qt::NoFocus);
+}
+
+void TestForms::siblingsStackInCreationOrder()
+{
+    QWidget parent;
+    parent.resize(200, 200);
+    const QRect place(0, 0, 100, 100);
+    TMemo lowest(&parent, QStringLiteral("Memo1"), place, {QStringLiteral("1")});
+    TMemo middle(&parent, QStringLiteral("Memo2"), place, {QStringLiteral("2")});
+    TMemo uppermost(&parent, QStringLiteral("Memo3"), place, {QStringLiteral("3")});
+    for (TMemo *memo : {&lowest, &middle, &uppermost})
+        memo->hide();
+    parent.show();
+
+    auto seen = [&] {
+        QWidget *child = parent.childAt(place.center());
+        while (child && child->parentWidget() != &parent)
+            child = child->parentWidget();
+        return child;
+    };
+    middle.show();
+    lowest.show();
+    QCOMPARE(seen(), &middle);
+    uppermost.show();
+    QCOMPARE(seen(), &uppermost);
+    uppermost.hide();
+    middle.hide();
+    middle.show();
+    QCOMPARE(seen(), &middle);
+}
+
+void TestForms::windowHasItsOuterGeometry()
+{
+    TForm form(Design(QStringLiteral("Form1"), QRect(174, 49, 400, 300)));
+    form.AddMenuCommand(QStringLiteral("N1"), QStringLiteral("Выход"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(form.frameGeometry(), QRect(174, 49, 400, 300));
+    // The menu bar takes its height from the client area, above the controls.
+    QVERIFY(form.Client()->mapTo(&form, QPoint(0, 0)).y() > 0);
+}
+
+void TestForms::initialScrollIsLoweredToTheRange_data()
+{
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<bool>("lowered");
+    QTest::newRow("inside the range") << 50 << false;
+    QTest::newRow("beyond the range") << 5000 << true;
+}
+
+void TestForms::initialScrollIsLoweredToTheRange()
+{
+    QFETCH(int, asked);
+    QFETCH(bool, lowered);
+    TForm form(Design(QStringLiteral("Form1"), QRect(0, 0, 300, 300), QSize(280, 1000),
+                      QPoint(0, asked)));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QScrollBar *bar = form.ScrollBox()->verticalScrollBar();
+    QCOMPARE(bar->maximum(), 1000 - form.ScrollBox()->viewport()->height());
+    QCOMPARE(bar->value(), lowered ? bar->maximum() : asked);
+}
+
+void TestForms::showingVisibleWindowNeitherRaisesNorActivates()
+{
+    TForm main(Design(QStringLiteral("Form1"), QRect(0, 0, 400, 400)));
+    TForm other(Design(QStringLiteral("Form2"), QRect(50, 50, 200, 200)));
+    main.show();
+    other.SetVisible(true);
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+
+    other.SetVisible(true);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeWindow(), &main);
+    QVERIFY(other.Visible());
+}
+
+void TestForms::closingOtherWindowOnlyHides()
+{
+    TForm main(Design(QStringLiteral("Form1"), QRect(0, 0, 400, 400)));
+    QPointer<TForm> other = new TForm(Design(QStringLiteral("Form2"), QRect(50, 50, 200, 200)));
+    main.show();
+    other->show();
+    QVERIFY(other->close());
+    QVERIFY(other);
+    QVERIFY(!other->Visible());
+    QVERIFY(main.Visible());
+    delete other;
+}
+
+void TestForms::closingMainWindowEndsTheRun()
+{
+    TForm main(Design(QStringLiteral("Form1"), QRect(0, 0, 400, 400)));
+    TForm other(Design(QStringLiteral("Form2"), QRect(50, 50, 200, 200)));
+    QTimer::singleShot(0, &other, [&] {
+        other.show();
+        main.close();
+    });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(RunApplication(main), 0);
+    QVERIFY(!other.isVisible());
+    QVERIFY(!main.isVisible());
+}
+
+void TestForms::messageHasOneButtonAndBlocksInput()
+{
+    TForm main(Design(QStringLiteral("Form1"), QRect(0, 0, 400, 400)));
+    main.show();
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        seen = true;
+        QCOMPARE(box->windowTitle(), QStringLiteral("tst_forms"));
+        QCOMPARE(box->text(), QStringLiteral("Автор: ученик 10 класса"));
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QCOMPARE(box->buttons().size(), 1);
+        QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+        const QPoint offCentre = box->geometry().center() - box->screen()->geometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QString::number(offCentre.manhattanLength())));
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTimer::singleShot(5000, qApp, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    ShowMessage(QStringLiteral("Автор: ученик 10 класса"));
+    QVERIFY(seen);
+}
+
+QTEST_MAIN(TestForms)
+#include "tst_forms.moc"
