@@ -1,0 +1,91 @@
+#include "Unit2.h"
+
+#include <algorithm>
+
+namespace selfassessment {
+
+using namespace questionnaire;
+
+namespace {
+
+struct TMemoDesign
+{
+    TResultText Text;
+    const char *Name;
+    TFont Font;
+};
+
+// Created in this order, so Memo3 lies uppermost and Memo1 lowest.
+constexpr std::array<TMemoDesign, 3> MemoDesigns{{
+        {TResultText::Memo1, "Memo1", {"Times New Roman", 13, true, clNavy}},
+        {TResultText::Memo2, "Memo2", {"Times New Roman", 13, true, clTeal}},
+        {TResultText::Memo3, "Memo3", {"Times New Roman", 16, true, clRed}},
+}};
+
+const QRect MemoPlace(0, 0, 345, 161);
+
+TFormDesign Design()
+{
+    TFormDesign design;
+    design.Name = QStringLiteral("Form2");
+    design.Caption = QStringLiteral("Результаты тестирования");
+    design.Outer = QRect(380, 183, 380, 256);
+    design.Content = QSize(345, 209);
+    return design;
+}
+
+QStringList ToStringList(std::span<const std::string_view> lines)
+{
+    QStringList list;
+    for (std::string_view line : lines)
+        list << QString::fromUtf8(line.data(), qsizetype(line.size()));
+    return list;
+}
+
+} // namespace
+
+TForm2::TForm2(TScoreState &state)
+    : TForm(Design()), m_state(state)
+{
+    for (const TMemoDesign &design : MemoDesigns) {
+        auto *memo = new TMemo(Client(), QString::fromLatin1(design.Name), MemoPlace,
+                               ToStringList(ResultLines(design.Text)));
+        memo->SetFont(design.Font);
+        memo->hide();
+        m_memos[std::size_t(design.Text)] = memo;
+    }
+
+    auto *result = new TButton(Client(), QStringLiteral("BitBtn1"), QRect(0, 168, 161, 41),
+                               QStringLiteral("Результат"));
+    auto *exit = new TButton(Client(), QStringLiteral("BitBtn3"), QRect(168, 168, 169, 41),
+                             QStringLiteral("Выход"));
+    connect(result, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
+    connect(exit, &QPushButton::clicked, this, &TForm2::BitBtn3Click);
+}
+
+void TForm2::BitBtn1Click()
+{
+    const std::vector<TResultText> revealed = m_state.RevealedTexts(m_state.Score);
+    for (const TMemoDesign &design : MemoDesigns) {
+        const bool selected = std::find(revealed.begin(), revealed.end(), design.Text) != revealed.end();
+        Memo(design.Text)->setVisible(selected);
+    }
+}
+
+void TForm2::BitBtn3Click()
+{
+    close();
+}
+
+void TForm2::HideResultTexts()
+{
+    for (TMemo *memo : m_memos)
+        memo->hide();
+}
+
+TMemo *TForm2::Memo(TResultText text) const
+{
+    return m_memos.at(std::size_t(text));
+}
+
+} // namespace selfassessment
