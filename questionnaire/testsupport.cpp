@@ -27,6 +27,15 @@ constexpr std::array<char16_t, 63> Cp1251Extra = {
     0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
 };
 
+QtMessageHandler RunnerHandler = nullptr;
+
+void FilterOffscreenNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support ")))
+        return;
+    RunnerHandler(type, context, message);
+}
+
 bool InCp1251(QChar c)
 {
     const char16_t u = c.unicode();
@@ -38,6 +47,13 @@ bool InCp1251(QChar c)
 }
 
 } // namespace
+
+void IgnoreOffscreenPlatformNotes()
+{
+    const QtMessageHandler previous = qInstallMessageHandler(FilterOffscreenNotes);
+    if (previous != FilterOffscreenNotes)
+        RunnerHandler = previous;
+}
 
 bool RepresentableInCp1251(const QString &text)
 {

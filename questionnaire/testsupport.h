@@ -13,6 +13,11 @@ class QPlainTextEdit;
 
 namespace questionnaire::testing {
 
+// Silences the offscreen platform's notes on window operations it has no use for
+// (raising a window, passing size hints to a window manager); every other message
+// still reaches the test runner. Call from initTestCase().
+void IgnoreOffscreenPlatformNotes();
+
 // Whether every character of the text has a code in Windows code page 1251.
 bool RepresentableInCp1251(const QString &text);
 

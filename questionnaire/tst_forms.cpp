@@ -48,6 +48,7 @@ class TestForms : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void radioClicksOnlyOnBecomingChecked();
     void programUncheckRaisesNothing();
     void checkingUnchecksOnlySiblings();
@@ -291,6 +292,11 @@ void TestForms::messageHasOneButtonAndBlocksInput()
     });
     ShowMessage(QStringLiteral("Автор: ученик 10 класса"));
     QVERIFY(seen);
+}
+
+void TestForms::initTestCase()
+{
+    questionnaire::testing::IgnoreOffscreenPlatformNotes();
 }
 
 QTEST_MAIN(TestForms)
