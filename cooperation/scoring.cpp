@@ -55,9 +55,9 @@ constexpr std::array<std::string_view, 4> Memo1Lines{
 };
 
 constexpr std::array<std::string_view, 3> Memo2Lines{
-        "Ваше отношение",
-        "к сотрудничеству с учениками",
-        "на уроках — умеренное.",
+        "Вы относитесь умеренно",
+        "к сотрудничеству",
+        "с учениками на уроках.",
 };
 
 constexpr std::array<std::string_view, 4> Memo3Lines{
