@@ -11,7 +11,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleFactory>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QWindow>
 
@@ -57,6 +56,19 @@ protected:
 };
 
 } // namespace
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QStringList ToQStringList(std::span<const std::string_view> lines)
+{
+    QStringList list;
+    for (std::string_view line : lines)
+        list << ToQString(line);
+    return list;
+}
 
 TPanel::TPanel(QWidget *parent, const QString &name, const QRect &geometry, const QString &caption)
     : QLabel(parent)

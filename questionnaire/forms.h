@@ -13,12 +13,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <span>
+#include <string_view>
 #include <vector>
 
 class QAction;
 class QScrollArea;
 
 namespace questionnaire {
+
+// The programs keep their texts as UTF-8 in plain tables.
+QString ToQString(std::string_view text);
+QStringList ToQStringList(std::span<const std::string_view> lines);
 
 // A raised, bevelled panel whose caption is drawn on one line, centred both ways. It
 // reacts to a mouse click and never takes the keyboard focus. It may hold other controls.

@@ -3,7 +3,13 @@
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -102,6 +108,59 @@ QWidget *BesideInRow(const QList<QWidget *> &candidates, const QWidget *cell,
             return candidate;
     }
     return nullptr;
+}
+
+bool ClickNamed(const QWidget *root, const QString &name)
+{
+    auto *widget = root->findChild<QWidget *>(name);
+    if (!widget)
+        return false;
+    QTest::mouseClick(widget, Qt::LeftButton);
+    return true;
+}
+
+QStringList VisibleNames(const QList<QWidget *> &widgets)
+{
+    QStringList names;
+    for (const QWidget *widget : widgets) {
+        if (widget->isVisibleTo(widget->window()))
+            names << widget->objectName();
+    }
+    return names;
+}
+
+QStringList MenuCommands(const QMainWindow &window)
+{
+    QStringList commands;
+    for (const QAction *command : window.menuBar()->actions()) {
+        commands << command->objectName() + QLatin1Char(' ') + command->text()
+                        + (command->menu() ? QStringLiteral(" >") : QString());
+    }
+    return commands;
+}
+
+TMessageSeen MessageShownBy(const std::function<void()> &action)
+{
+    TMessageSeen seen;
+    // Fires inside the box's own event loop; if no box opens, it dies with this call.
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen.Shown = true;
+        seen.Title = box->windowTitle();
+        seen.Text = box->text();
+        seen.ButtonCount = int(box->buttons().size());
+        seen.OkOnly = box->standardButtons() == QMessageBox::Ok;
+        seen.NoIcon = box->icon() == QMessageBox::NoIcon;
+        seen.ApplicationModal = box->windowModality() == Qt::ApplicationModal;
+        box->button(QMessageBox::Ok)->click();
+    });
+    timer.start(0);
+    action();
+    return seen;
 }
 
 bool CaptionFits(const QLabel *panel, QString *why)

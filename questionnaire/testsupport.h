@@ -8,7 +8,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
+class QMainWindow;
 class QPlainTextEdit;
 
 namespace questionnaire::testing {
@@ -44,6 +47,32 @@ bool CaptionFits(const QLabel *panel, QString *why = nullptr);
 // Whether each line of a shown text box is laid out as one line, and all lines fit in
 // the box's height. The box must have been shown, so that it has wrapped its text.
 bool LinesFit(const QPlainTextEdit *memo, QString *why = nullptr);
+
+// Clicks the named descendant of `root` as a user would; false if there is none.
+bool ClickNamed(const QWidget *root, const QString &name);
+
+// The object names of the widgets that are visible within their window.
+QStringList VisibleNames(const QList<QWidget *> &widgets);
+
+// The commands on a window's menu bar, left to right, as "name caption"; a command that
+// opens a submenu is marked with " >".
+QStringList MenuCommands(const QMainWindow &window);
+
+// What a modal message box showed.
+struct TMessageSeen
+{
+    bool Shown = false;
+    QString Title;
+    QString Text;
+    int ButtonCount = 0;
+    bool OkOnly = false;
+    bool NoIcon = false;
+    bool ApplicationModal = false;
+};
+
+// Runs `action`, which is expected to open a modal message box, records the box and
+// dismisses it with its OK button.
+TMessageSeen MessageShownBy(const std::function<void()> &action);
 
 // The descendant of `root` with the given object name and type; null if there is none.
 template <typename T>

@@ -85,11 +85,6 @@ TFormDesign Design()
     return design;
 }
 
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 } // namespace
 
 TForm1::TForm1(TScoreState &state, TForm2 &results)
@@ -104,7 +99,7 @@ TForm1::TForm1(TScoreState &state, TForm2 &results)
 
     for (const THeadingDesign &heading : HeadingDesigns) {
         auto *panel = new TPanel(Client(), QString::fromLatin1(heading.Name), heading.Place,
-                                 Text(heading.Caption));
+                                 ToQString(heading.Caption));
         panel->SetFont(heading.Font);
     }
 
@@ -112,7 +107,7 @@ TForm1::TForm1(TScoreState &state, TForm2 &results)
         new TPanel(Client(), QStringLiteral("Panel%1").arg(row.Item + 1), row.NumberPlace,
                    QString::number(row.Item));
         auto *statement = new TPanel(Client(), QStringLiteral("Panel%1").arg(row.Statement),
-                                     row.StatementPlace, Text(Statements[row.Item - 1]));
+                                     row.StatementPlace, ToQString(Statements[row.Item - 1]));
         statement->SetFont(row.StatementFont);
         auto *holder = new TGroupBox(Client(), QStringLiteral("GroupBox%1").arg(row.Holder),
                                      row.HolderPlace);
@@ -171,7 +166,7 @@ void TForm1::N1Click()
 
 void TForm1::N3Click()
 {
-    ShowMessage(QString::fromUtf8(AuthorshipNote));
+    ShowMessage(ToQString(AuthorshipNote));
 }
 
 void TForm1::N2Click()

@@ -34,14 +34,6 @@ TFormDesign Design()
     return design;
 }
 
-QStringList ToStringList(std::span<const std::string_view> lines)
-{
-    QStringList list;
-    for (std::string_view line : lines)
-        list << QString::fromUtf8(line.data(), qsizetype(line.size()));
-    return list;
-}
-
 } // namespace
 
 TForm2::TForm2(TScoreState &state)
@@ -49,7 +41,7 @@ TForm2::TForm2(TScoreState &state)
 {
     for (const TMemoDesign &design : MemoDesigns) {
         auto *memo = new TMemo(Client(), QString::fromLatin1(design.Name), MemoPlace,
-                               ToStringList(ResultLines(design.Text)));
+                               ToQStringList(ResultLines(design.Text)));
         memo->SetFont(design.Font);
         memo->hide();
         m_memos[std::size_t(design.Text)] = memo;

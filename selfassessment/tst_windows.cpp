@@ -78,19 +78,8 @@ QList<TMemo *> Memos(const TForm2 &form)
 // Names of the result texts that the results window has made visible.
 QStringList ShownTexts(const TForm2 &form)
 {
-    QStringList shown;
-    for (const TMemo *memo : Memos(form)) {
-        if (memo->isVisibleTo(&form))
-            shown << memo->objectName();
-    }
-    return shown;
-}
-
-void Click(const QWidget *root, const QString &name)
-{
-    auto *widget = Named<QWidget>(root, name);
-    QVERIFY2(widget, qPrintable(name));
-    QTest::mouseClick(widget, Qt::LeftButton);
+    const QList<TMemo *> memos = Memos(form);
+    return VisibleNames({memos.begin(), memos.end()});
 }
 
 } // namespace
@@ -162,7 +151,7 @@ void TestSelfAssessmentWindows::answeringEveryItemLeavesNumbersAndBars()
     TRun run;
     run.Form1.show();
     for (int holder = 1; holder <= 32; ++holder)
-        Click(&run.Form1, QStringLiteral("RadioButton%1").arg(5 * holder - 4));
+        QVERIFY(ClickNamed(&run.Form1, QStringLiteral("RadioButton%1").arg(5 * holder - 4)));
     QCOMPARE(run.state.Score, 32 * 4);
     const QWidget *client = run.Form1.Client();
     for (QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
@@ -177,13 +166,13 @@ void TestSelfAssessmentWindows::nextBeforeAnyAnswerShowsNoText()
 {
     TRun run;
     run.Form1.show();
-    Click(&run.Form1, "Panel72");
+    QVERIFY(ClickNamed(&run.Form1, "Panel72"));
     QVERIFY(run.Form2.isVisible());
     QCOMPARE(ShownTexts(run.Form2), QStringList());
 
-    Click(&run.Form2, "BitBtn1");
+    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
     QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo1"});
-    Click(&run.Form2, "BitBtn1");
+    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
     QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo1"});
 }
 
@@ -206,8 +195,8 @@ void TestSelfAssessmentWindows::resultShowsTheTextOfTheScore()
     TRun run;
     run.state.Score = score;
     run.Form1.show();
-    Click(&run.Form1, "Panel72");
-    Click(&run.Form2, "BitBtn1");
+    QVERIFY(ClickNamed(&run.Form1, "Panel72"));
+    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
     QCOMPARE(ShownTexts(run.Form2), QStringList{text});
 }
 
@@ -215,22 +204,22 @@ void TestSelfAssessmentWindows::resultFollowsTheScoreToAnotherBand()
 {
     TRun run;
     run.Form1.show();
-    Click(&run.Form1, "Panel72");
+    QVERIFY(ClickNamed(&run.Form1, "Panel72"));
     // Items 1 and 2 "Очень часто": 8 points, a high level.
-    Click(&run.Form1, "RadioButton1");
-    Click(&run.Form1, "RadioButton6");
-    Click(&run.Form2, "BitBtn1");
+    QVERIFY(ClickNamed(&run.Form1, "RadioButton1"));
+    QVERIFY(ClickNamed(&run.Form1, "RadioButton6"));
+    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
     QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo1"});
 
     for (int holder = 3; holder <= 10; ++holder)
-        Click(&run.Form1, QStringLiteral("RadioButton%1").arg(5 * holder - 4));
+        QVERIFY(ClickNamed(&run.Form1, QStringLiteral("RadioButton%1").arg(5 * holder - 4)));
     QCOMPARE(run.state.Score, 40);
-    Click(&run.Form2, "BitBtn1");
+    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
     QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo2"});
 
     run.Form1.N1Click();
-    Click(&run.Form1, "RadioButton3");
-    Click(&run.Form2, "BitBtn1");
+    QVERIFY(ClickNamed(&run.Form1, "RadioButton3"));
+    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
     QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo1"});
 }
 
@@ -238,13 +227,13 @@ void TestSelfAssessmentWindows::exitHidesTheWindowAndKeepsItsText()
 {
     TRun run;
     run.Form1.show();
-    Click(&run.Form1, "Panel72");
-    Click(&run.Form2, "BitBtn1");
-    Click(&run.Form2, "BitBtn3");
+    QVERIFY(ClickNamed(&run.Form1, "Panel72"));
+    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
+    QVERIFY(ClickNamed(&run.Form2, "BitBtn3"));
     QVERIFY(!run.Form2.isVisible());
     QVERIFY(run.Form1.isVisible());
 
-    Click(&run.Form1, "Panel72");
+    QVERIFY(ClickNamed(&run.Form1, "Panel72"));
     QVERIFY(run.Form2.isVisible());
     QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo1"});
 
@@ -265,12 +254,12 @@ void TestSelfAssessmentWindows::resetStartsOver()
     QFETCH(bool, resultsOpen);
     TRun run;
     run.Form1.show();
-    Click(&run.Form1, "Panel72");
+    QVERIFY(ClickNamed(&run.Form1, "Panel72"));
     for (const char *cell : {"RadioButton1", "RadioButton8", "RadioButton66", "RadioButton160"})
-        Click(&run.Form1, cell);
-    Click(&run.Form2, "BitBtn1");
+        QVERIFY(ClickNamed(&run.Form1, cell));
+    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
     if (!resultsOpen)
-        Click(&run.Form2, "BitBtn3");
+        QVERIFY(ClickNamed(&run.Form2, "BitBtn3"));
     const int scroll = run.Form1.ScrollBox()->verticalScrollBar()->value();
 
     Named<QAction>(&run.Form1, "N1")->trigger();
@@ -285,7 +274,7 @@ void TestSelfAssessmentWindows::resetStartsOver()
     QCOMPARE(run.Form1.ScrollBox()->verticalScrollBar()->value(), scroll);
 
     // Every cell answers again, and counts from zero.
-    Click(&run.Form1, "RadioButton9");
+    QVERIFY(ClickNamed(&run.Form1, "RadioButton9"));
     QCOMPARE(run.state.Score, 1);
 }
 
@@ -368,12 +357,7 @@ void TestSelfAssessmentWindows::windowsHaveTheirFrameCaptionAndMenu()
     QCOMPARE(run.Form2.windowTitle(), QStringLiteral("Результаты тестирования"));
     QCOMPARE(run.Form1.Client()->size(), QSize(793, 847));
 
-    QStringList menu;
-    for (const QAction *command : run.Form1.menuBar()->actions()) {
-        QVERIFY(!command->menu());
-        menu << command->objectName() + ' ' + command->text();
-    }
-    QCOMPARE(menu, (QStringList{"N1 Новое тестирование", "N3 Автор", "N2 Выход"}));
+    QCOMPARE(MenuCommands(run.Form1), (QStringList{"N1 Новое тестирование", "N3 Автор", "N2 Выход"}));
     QVERIFY(run.Form2.menuWidget() == nullptr);
 }
 
@@ -446,19 +430,12 @@ void TestSelfAssessmentWindows::authorCommandShowsTheNote()
 {
     TRun run;
     run.Form1.show();
-    QString text;
-    QString title;
-    QTimer::singleShot(0, this, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            text = box->text();
-            title = box->windowTitle();
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    Named<QAction>(&run.Form1, "N3")->trigger();
-    QCOMPARE(text, QString::fromUtf8(AuthorshipNote));
-    QCOMPARE(title, ApplicationTitle());
-    QVERIFY(!text.isEmpty() && !text.contains('\n'));
+    const TMessageSeen message = MessageShownBy([&] { Named<QAction>(&run.Form1, "N3")->trigger(); });
+    QVERIFY(message.Shown);
+    QCOMPARE(message.Text, QString::fromUtf8(AuthorshipNote));
+    QCOMPARE(message.Title, ApplicationTitle());
+    QVERIFY(message.OkOnly && message.NoIcon && message.ApplicationModal);
+    QVERIFY(!message.Text.isEmpty() && !message.Text.contains('\n'));
 }
 
 void TestSelfAssessmentWindows::initTestCase()
