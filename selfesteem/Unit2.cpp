@@ -1,0 +1,87 @@
+#include "Unit2.h"
+
+#include <algorithm>
+
+namespace selfesteem {
+
+using namespace questionnaire;
+
+namespace {
+
+struct THeadingDesign
+{
+    TResultText Text;
+    const char *Name;
+    QRect Place;
+};
+
+// Created in this order, so Panel3 lies uppermost and Panel1 lowest.
+const std::array<THeadingDesign, 3> HeadingDesigns{{
+        {TResultText::Panel1, "Panel1", {0, 0, 353, 41}},
+        {TResultText::Panel2, "Panel2", {0, 0, 353, 41}},
+        {TResultText::Panel3, "Panel3", {-8, 0, 361, 41}},
+}};
+
+constexpr TFont HeadingFont{"MS Sans Serif", 13, true};
+constexpr TFont ButtonFont{"MS Sans Serif", 13, false, clGreen};
+
+TFormDesign Design()
+{
+    TFormDesign design;
+    design.Name = QStringLiteral("Form2");
+    design.Caption = QStringLiteral("Form2");
+    design.Outer = QRect(654, 349, 362, 94);
+    design.Content = QSize(353, 65);
+    return design;
+}
+
+} // namespace
+
+TForm2::TForm2(TScoreState &state)
+    : TForm(Design()), m_state(state)
+{
+    for (const THeadingDesign &design : HeadingDesigns) {
+        const std::string_view caption = ResultHeading(design.Text);
+        auto *heading = new TPanel(Client(), QString::fromLatin1(design.Name), design.Place,
+                                   QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+        heading->SetFont(HeadingFont);
+        heading->hide();
+        m_headings[std::size_t(design.Text)] = heading;
+    }
+
+    auto *result = new TButton(Client(), QStringLiteral("BitBtn1"), QRect(0, 40, 177, 25),
+                               QStringLiteral("Результат"));
+    auto *exit = new TButton(Client(), QStringLiteral("BitBtn2"), QRect(176, 40, 177, 25),
+                             QStringLiteral("Выход"));
+    result->SetFont(ButtonFont);
+    exit->SetFont(ButtonFont);
+    connect(result, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
+    connect(exit, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
+}
+
+void TForm2::BitBtn1Click()
+{
+    const std::vector<TResultText> revealed = m_state.RevealedTexts();
+    for (const THeadingDesign &design : HeadingDesigns) {
+        const bool selected = std::find(revealed.begin(), revealed.end(), design.Text) != revealed.end();
+        Heading(design.Text)->setVisible(selected);
+    }
+}
+
+void TForm2::BitBtn2Click()
+{
+    close();
+}
+
+void TForm2::HideResultTexts()
+{
+    for (TPanel *heading : m_headings)
+        heading->hide();
+}
+
+TPanel *TForm2::Heading(TResultText text) const
+{
+    return m_headings.at(std::size_t(text));
+}
+
+} // namespace selfesteem

@@ -1,0 +1,529 @@
+#include "Unit1.h"
+#include "Unit2.h"
+#include "authorship.h"
+
+#include "questionnaire/testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace selfesteem;
+using namespace questionnaire;
+using namespace questionnaire::testing;
+
+namespace {
+
+// One run of the program: fresh tallies shared by fresh windows.
+struct TRun
+{
+    TScoreState state;
+    TForm2 Form2{state};
+    TForm1 Form1{state, Form2};
+};
+
+// Points of each answer, by the heading a respondent reads above the cell.
+int PointsUnder(const QString &heading)
+{
+    static const QHash<QString, int> points{{"Да", 1}, {"Нет", 0}, {"Не знаю", 0}};
+    return points.value(heading, -1);
+}
+
+QList<QWidget *> Panels(const TForm1 &form, bool (*which)(const TPanel *))
+{
+    QList<QWidget *> panels;
+    for (TPanel *panel : form.Client()->findChildren<TPanel *>(Qt::FindDirectChildrenOnly)) {
+        if (which(panel))
+            panels << panel;
+    }
+    return panels;
+}
+
+QList<QWidget *> ColumnHeadings(const TForm1 &form)
+{
+    return Panels(form, [](const TPanel *panel) { return PointsUnder(panel->text()) >= 0; });
+}
+
+// The statement column, under "Вопрос", top to bottom: item n is the n-th panel.
+QList<QWidget *> StatementPanels(const TForm1 &form)
+{
+    QList<QWidget *> panels = Panels(form, [](const TPanel *panel) {
+        return panel->x() <= 8 && panel->y() > 0;
+    });
+    std::sort(panels.begin(), panels.end(),
+              [](const QWidget *a, const QWidget *b) { return a->y() < b->y(); });
+    return panels;
+}
+
+// The cell of an item under a column heading, found as the respondent finds it.
+TRadioButton *CellOf(const TForm1 &form, int item, const QString &column)
+{
+    const QWidget *client = form.Client();
+    QWidget *statement = StatementPanels(form).value(item - 1);
+    for (TRadioButton *cell : form.findChildren<TRadioButton *>()) {
+        auto *heading = qobject_cast<TPanel *>(HeadingAbove(ColumnHeadings(form), cell, client));
+        if (heading && heading->text() == column
+            && BesideInRow(StatementPanels(form), cell, client) == statement) {
+            return cell;
+        }
+    }
+    return nullptr;
+}
+
+void AnswerYes(const TForm1 &form, std::initializer_list<int> items)
+{
+    for (int item : items) {
+        TRadioButton *cell = CellOf(form, item, QStringLiteral("Да"));
+        QVERIFY2(cell, qPrintable(QString::number(item)));
+        QTest::mouseClick(cell, Qt::LeftButton);
+    }
+}
+
+QList<TPanel *> Headings(const TForm2 &form)
+{
+    return {Named<TPanel>(&form, "Panel1"), Named<TPanel>(&form, "Panel2"),
+            Named<TPanel>(&form, "Panel3")};
+}
+
+// Captions of the result headings that the results window has made visible.
+QStringList ShownHeadings(const TForm2 &form)
+{
+    QStringList shown;
+    for (const TPanel *heading : Headings(form)) {
+        if (heading->isVisibleTo(&form))
+            shown << heading->text();
+    }
+    return shown;
+}
+
+void Click(const QWidget *root, const QString &name)
+{
+    auto *widget = Named<QWidget>(root, name);
+    QVERIFY2(widget, qPrintable(name));
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+const QString Low = QStringLiteral("Низкий уровень самооценки");
+const QString Medium = QStringLiteral("Средний уровень самооценки");
+const QString High = QStringLiteral("Высокий уровень самооценки");
+
+} // namespace
+
+class TestSelfEsteemWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cellCountsItsColumnAndHidesItsRow_data();
+    void cellCountsItsColumnAndHidesItsRow();
+    void answeringEveryItemLeavesHeaderAndButton();
+
+    void resultBeforeAnyAnswerIsMedium();
+    void resultShowsOnlyTheCurrentHeading();
+    void exitHidesTheWindowAndKeepsItsHeading();
+    void resetStartsOver_data();
+    void resetStartsOver();
+    void exitCommandClosesTheQuestionnaire();
+
+    void controlsHaveTheirGeometryAndFont_data();
+    void controlsHaveTheirGeometryAndFont();
+    void cellsLieUnderTheirColumnsBesideTheirItems();
+    void windowsHaveTheirFrameCaptionAndMenu();
+    void windowOpensScrolledDownAndLeft();
+
+    void textsFitTheirControls();
+    void textsAreInCodePage1251();
+    void authorCommandShowsTheNote();
+};
+
+void TestSelfEsteemWindows::initTestCase()
+{
+    IgnoreOffscreenPlatformNotes();
+}
+
+void TestSelfEsteemWindows::cellCountsItsColumnAndHidesItsRow_data()
+{
+    QTest::addColumn<int>("cell");
+    for (int cell = 1; cell <= 60; ++cell)
+        QTest::addRow("RadioButton%d", cell) << cell;
+}
+
+void TestSelfEsteemWindows::cellCountsItsColumnAndHidesItsRow()
+{
+    QFETCH(int, cell);
+    TRun run;
+    run.Form1.show();
+    const QWidget *client = run.Form1.Client();
+    auto *button = Named<TRadioButton>(&run.Form1, QStringLiteral("RadioButton%1").arg(cell));
+    QVERIFY(button);
+
+    auto *heading = qobject_cast<TPanel *>(HeadingAbove(ColumnHeadings(run.Form1), button, client));
+    QVERIFY2(heading, "the cell's centre lies under no column heading");
+    const QList<QWidget *> statements = StatementPanels(run.Form1);
+    QWidget *statement = BesideInRow(statements, button, client);
+    QVERIFY(statement);
+    const int item = int(statements.indexOf(statement)) + 1;
+    QWidget *holder = button->parentWidget();
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(button->Checked());
+    const int points = PointsUnder(heading->text());
+    QCOMPARE(run.state.OddTally, item % 2 == 1 ? points : 0);
+    QCOMPARE(run.state.EvenTally, item % 2 == 0 ? points : 0);
+    QCOMPARE(run.state.TallyDifference, 0);
+
+    for (QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const bool answered = control == statement || control == holder;
+        QVERIFY2(control->isVisibleTo(&run.Form1) != answered, qPrintable(control->objectName()));
+    }
+}
+
+void TestSelfEsteemWindows::answeringEveryItemLeavesHeaderAndButton()
+{
+    TRun run;
+    run.Form1.show();
+    AnswerYes(run.Form1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+    QCOMPARE(run.state.OddTally, 10);
+    QCOMPARE(run.state.EvenTally, 10);
+    for (QWidget *control : run.Form1.Client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const bool remains = control->y() == 0 || control->objectName() == QLatin1String("BitBtn1");
+        QVERIFY2(control->isVisible() == remains, qPrintable(control->objectName()));
+    }
+
+    Click(&run.Form1, "BitBtn1");
+    Click(&run.Form2, "BitBtn1");
+    QCOMPARE(ShownHeadings(run.Form2), QStringList{Medium});
+}
+
+void TestSelfEsteemWindows::resultBeforeAnyAnswerIsMedium()
+{
+    TRun run;
+    run.Form1.show();
+    Click(&run.Form1, "BitBtn1");
+    QVERIFY(run.Form2.isVisible());
+    QCOMPARE(ShownHeadings(run.Form2), QStringList());
+
+    Click(&run.Form2, "BitBtn1");
+    QCOMPARE(ShownHeadings(run.Form2), QStringList{Medium});
+    Click(&run.Form2, "BitBtn1");
+    QCOMPARE(ShownHeadings(run.Form2), QStringList{Medium});
+    QCOMPARE(run.state.TallyDifference, 0);
+
+    // "Далее" on the open window leaves it as it is.
+    const QRect place = run.Form2.geometry();
+    Click(&run.Form1, "BitBtn1");
+    QVERIFY(run.Form2.isVisible());
+    QCOMPARE(run.Form2.geometry(), place);
+}
+
+// Odd items lower the difference and even ones raise it; each press shows the heading of
+// the difference at that moment, never one left from an earlier press.
+void TestSelfEsteemWindows::resultShowsOnlyTheCurrentHeading()
+{
+    TRun run;
+    run.Form1.show();
+    Click(&run.Form1, "BitBtn1");
+
+    AnswerYes(run.Form1, {1, 3, 5, 7, 9});
+    Click(&run.Form2, "BitBtn1");
+    QCOMPARE(run.state.TallyDifference, -5);
+    QCOMPARE(ShownHeadings(run.Form2), QStringList{Low});
+
+    AnswerYes(run.Form1, {2, 4, 6, 8, 10});
+    Click(&run.Form2, "BitBtn1");
+    QCOMPARE(run.state.TallyDifference, 0);
+    QCOMPARE(ShownHeadings(run.Form2), QStringList{Medium});
+
+    AnswerYes(run.Form1, {11, 13, 15, 17, 19});
+    Click(&run.Form2, "BitBtn1");
+    QCOMPARE(run.state.TallyDifference, -5);
+    QCOMPARE(ShownHeadings(run.Form2), QStringList{Low});
+}
+
+void TestSelfEsteemWindows::exitHidesTheWindowAndKeepsItsHeading()
+{
+    TRun run;
+    run.Form1.show();
+    Click(&run.Form1, "BitBtn1");
+    Click(&run.Form2, "BitBtn1");
+    Click(&run.Form2, "BitBtn2");
+    QVERIFY(!run.Form2.isVisible());
+    QVERIFY(run.Form1.isVisible());
+
+    Click(&run.Form1, "BitBtn1");
+    QVERIFY(run.Form2.isVisible());
+    QCOMPARE(ShownHeadings(run.Form2), QStringList{Medium});
+
+    run.Form2.close();
+    QVERIFY(!run.Form2.isVisible());
+    QCOMPARE(ShownHeadings(run.Form2), QStringList{Medium});
+}
+
+void TestSelfEsteemWindows::resetStartsOver_data()
+{
+    QTest::addColumn<bool>("resultsOpen");
+    QTest::newRow("results window open") << true;
+    QTest::newRow("results window hidden") << false;
+}
+
+void TestSelfEsteemWindows::resetStartsOver()
+{
+    QFETCH(bool, resultsOpen);
+    TRun run;
+    run.Form1.show();
+    Click(&run.Form1, "BitBtn1");
+    AnswerYes(run.Form1, {1, 3, 5, 7, 2});
+    QTest::mouseClick(CellOf(run.Form1, 20, QStringLiteral("Нет")), Qt::LeftButton);
+    QTest::mouseClick(CellOf(run.Form1, 9, QStringLiteral("Не знаю")), Qt::LeftButton);
+    Click(&run.Form2, "BitBtn1");
+    QCOMPARE(ShownHeadings(run.Form2), QStringList{Medium});
+    if (!resultsOpen)
+        Click(&run.Form2, "BitBtn2");
+    const QPoint scroll(run.Form1.ScrollBox()->horizontalScrollBar()->value(),
+                        run.Form1.ScrollBox()->verticalScrollBar()->value());
+
+    Named<QAction>(&run.Form1, "N3")->trigger();
+
+    QCOMPARE(run.state.OddTally, 0);
+    QCOMPARE(run.state.EvenTally, 0);
+    QCOMPARE(run.state.TallyDifference, 0);
+    QVERIFY(!run.Form2.isVisible());
+    QCOMPARE(ShownHeadings(run.Form2), QStringList());
+    for (QWidget *control : run.Form1.Client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(control->isVisibleTo(&run.Form1), qPrintable(control->objectName()));
+    for (const TRadioButton *cell : run.Form1.findChildren<TRadioButton *>())
+        QVERIFY2(!cell->Checked(), qPrintable(cell->objectName()));
+    QCOMPARE(QPoint(run.Form1.ScrollBox()->horizontalScrollBar()->value(),
+                    run.Form1.ScrollBox()->verticalScrollBar()->value()),
+             scroll);
+
+    // The window comes back without a heading until "Результат" is pressed, and every
+    // cell answers again, counting from zero.
+    Click(&run.Form1, "BitBtn1");
+    QVERIFY(run.Form2.isVisible());
+    QCOMPARE(ShownHeadings(run.Form2), QStringList());
+    AnswerYes(run.Form1, {2, 4, 6, 8});
+    QCOMPARE(run.state.EvenTally, 4);
+    Click(&run.Form2, "BitBtn1");
+    QCOMPARE(ShownHeadings(run.Form2), QStringList{High});
+}
+
+void TestSelfEsteemWindows::exitCommandClosesTheQuestionnaire()
+{
+    TRun run;
+    run.Form1.show();
+    Click(&run.Form1, "BitBtn1");
+    QSignalSpy closed(&run.Form1, &TForm::Closed);
+    Named<QAction>(&run.Form1, "N2")->trigger();
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!run.Form1.isVisible());
+}
+
+void TestSelfEsteemWindows::controlsHaveTheirGeometryAndFont_data()
+{
+    QTest::addColumn<bool>("results");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("color");
+
+    const QColor text = QApplication::palette().color(QPalette::WindowText);
+    const QColor red(255, 0, 0);
+    const QColor blue(0, 0, 255);
+    const QColor green(0, 128, 0);
+    // The bitmap face is sized by its 13-pixel cell, which holds 11-pixel characters.
+    const QString bitmap = "MS Sans Serif";
+    QTest::newRow("statement heading") << false << "Panel1" << QRect(8, 0, 665, 41) << "Вопрос" << "Tahoma" << 19 << true << QColor(128, 0, 128);
+    QTest::newRow("heading yes") << false << "Panel2" << QRect(664, 0, 121, 41) << "Да" << "Tahoma" << 19 << true << red;
+    QTest::newRow("heading no") << false << "Panel3" << QRect(784, 0, 105, 41) << "Нет" << "Tahoma" << 19 << true << red;
+    QTest::newRow("heading don't know") << false << "Panel4" << QRect(888, 0, 97, 41) << "Не знаю" << "Tahoma" << 19 << true << red;
+    QTest::newRow("item 1 statement") << false << "Panel5" << QRect(8, 40, 665, 41) << "" << "Tahoma" << 13 << false << blue;
+    QTest::newRow("item 6 statement") << false << "Panel10" << QRect(8, 200, 665, 41) << "" << "Tahoma" << 13 << false << blue;
+    QTest::newRow("item 7 statement starts at 0") << false << "Panel11" << QRect(0, 232, 673, 41) << "" << "Tahoma" << 13 << false << blue;
+    QTest::newRow("item 14 statement is smaller") << false << "Panel18" << QRect(8, 456, 665, 41) << "" << bitmap << 13 << false << blue;
+    QTest::newRow("item 15 statement") << false << "Panel19" << QRect(8, 488, 665, 41) << "" << "Tahoma" << 13 << false << blue;
+    QTest::newRow("item 16 statement is higher") << false << "Panel20" << QRect(8, 519, 665, 41) << "" << "Tahoma" << 13 << false << blue;
+    QTest::newRow("item 20 statement is higher") << false << "Panel24" << QRect(8, 647, 665, 41) << "" << "Tahoma" << 13 << false << blue;
+    QTest::newRow("item 1 holder") << false << "GroupBox1" << QRect(672, 40, 313, 41) << "" << bitmap << 13 << false << text;
+    QTest::newRow("item 15 holder") << false << "GroupBox15" << QRect(672, 488, 313, 41) << "" << bitmap << 13 << false << text;
+    QTest::newRow("item 16 holder is to the right") << false << "GroupBox16" << QRect(673, 520, 313, 41) << "" << bitmap << 13 << false << text;
+    QTest::newRow("item 17 holder is to the right") << false << "GroupBox17" << QRect(673, 552, 313, 41) << "" << bitmap << 13 << false << text;
+    QTest::newRow("item 18 holder") << false << "GroupBox18" << QRect(672, 584, 313, 41) << "" << bitmap << 13 << false << text;
+    QTest::newRow("item 1 yes") << false << "RadioButton1" << QRect(720, 48, 17, 17) << "" << bitmap << 13 << false << text;
+    QTest::newRow("item 1 no") << false << "RadioButton2" << QRect(824, 48, 17, 17) << "" << bitmap << 13 << false << text;
+    QTest::newRow("item 1 don't know") << false << "RadioButton3" << QRect(928, 48, 17, 17) << "" << bitmap << 13 << false << text;
+    QTest::newRow("item 16 yes") << false << "RadioButton46" << QRect(721, 528, 17, 17) << "" << bitmap << 13 << false << text;
+    QTest::newRow("item 20 don't know") << false << "RadioButton60" << QRect(928, 656, 17, 17) << "" << bitmap << 13 << false << text;
+    QTest::newRow("next button") << false << "BitBtn1" << QRect(8, 686, 976, 42) << "Далее" << "Tahoma" << 24 << false << red;
+    QTest::newRow("low heading") << true << "Panel1" << QRect(0, 0, 353, 41) << Low << "Tahoma" << 13 << true << text;
+    QTest::newRow("medium heading") << true << "Panel2" << QRect(0, 0, 353, 41) << Medium << "Tahoma" << 13 << true << text;
+    QTest::newRow("high heading is wider") << true << "Panel3" << QRect(-8, 0, 361, 41) << High << "Tahoma" << 13 << true << text;
+    QTest::newRow("result button") << true << "BitBtn1" << QRect(0, 40, 177, 25) << "Результат" << "Tahoma" << 13 << false << green;
+    QTest::newRow("exit button") << true << "BitBtn2" << QRect(176, 40, 177, 25) << "Выход" << "Tahoma" << 13 << false << green;
+}
+
+void TestSelfEsteemWindows::controlsHaveTheirGeometryAndFont()
+{
+    QFETCH(bool, results);
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(QString, caption);
+    QFETCH(QString, face);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(QColor, color);
+
+    TRun run;
+    const TForm &form = results ? static_cast<TForm &>(run.Form2) : run.Form1;
+    auto *control = Named<QWidget>(&form, name);
+    QVERIFY(control);
+    QCOMPARE(QRect(control->mapTo(form.Client(), QPoint(0, 0)), control->size()), place);
+    if (!caption.isEmpty()) {
+        const auto *label = qobject_cast<QLabel *>(control);
+        const auto *button = qobject_cast<QAbstractButton *>(control);
+        QCOMPARE(label ? label->text() : button->text(), caption);
+    }
+    const QFontInfo font(control->font());
+    QCOMPARE(font.family(), face);
+    QCOMPARE(font.pixelSize(), pixelSize);
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(control->palette().color(QPalette::WindowText), color);
+}
+
+// Cell 3k - 2 of item k lies under "Да", 3k - 1 under "Нет" and 3k under "Не знаю", in the
+// row of item k's statement and in item k's holder.
+void TestSelfEsteemWindows::cellsLieUnderTheirColumnsBesideTheirItems()
+{
+    TRun run;
+    const QWidget *client = run.Form1.Client();
+    const QList<QWidget *> headings = ColumnHeadings(run.Form1);
+    const QList<QWidget *> statements = StatementPanels(run.Form1);
+    const QStringList columns{"Да", "Нет", "Не знаю"};
+    for (int item = 1; item <= 20; ++item) {
+        for (int column = 1; column <= 3; ++column) {
+            const QString name = QStringLiteral("RadioButton%1").arg(3 * item - 3 + column);
+            auto *cell = Named<TRadioButton>(&run.Form1, name);
+            QVERIFY2(cell, qPrintable(name));
+            auto *heading = qobject_cast<TPanel *>(HeadingAbove(headings, cell, client));
+            QVERIFY2(heading && heading->text() == columns[column - 1], qPrintable(name));
+            QWidget *statement = BesideInRow(statements, cell, client);
+            QVERIFY2(statement == statements[item - 1], qPrintable(name));
+            QCOMPARE(statement->objectName(), QStringLiteral("Panel%1").arg(item + 4));
+            QCOMPARE(cell->parentWidget()->objectName(), QStringLiteral("GroupBox%1").arg(item));
+        }
+    }
+}
+
+void TestSelfEsteemWindows::windowsHaveTheirFrameCaptionAndMenu()
+{
+    TRun run;
+    run.Form1.show();
+    run.Form2.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&run.Form2));
+    QTRY_COMPARE(run.Form1.frameGeometry(), QRect(305, 6, 701, 726));
+    QTRY_COMPARE(run.Form2.frameGeometry(), QRect(654, 349, 362, 94));
+    QVERIFY(!run.Form1.windowFlags().testFlag(Qt::Tool));
+    QVERIFY(!run.Form2.windowFlags().testFlag(Qt::Tool));
+    QCOMPARE(run.Form1.windowTitle(), QStringLiteral("Опросник Квельдар"));
+    QCOMPARE(run.Form2.windowTitle(), QStringLiteral("Form2"));
+    QCOMPARE(run.Form1.Client()->size(), QSize(986, 728));
+
+    QStringList menu;
+    for (const QAction *command : run.Form1.menuBar()->actions()) {
+        QVERIFY(!command->menu());
+        menu << command->objectName() + ' ' + command->text();
+    }
+    QCOMPARE(menu, (QStringList{"N3 Сначала", "N1 Автор", "N2 Выход"}));
+    QVERIFY(run.Form2.menuWidget() == nullptr);
+}
+
+void TestSelfEsteemWindows::windowOpensScrolledDownAndLeft()
+{
+    TRun run;
+    run.Form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&run.Form1));
+    const QScrollArea *box = run.Form1.ScrollBox();
+    const QScrollBar *down = box->verticalScrollBar();
+    const QScrollBar *across = box->horizontalScrollBar();
+    QCOMPARE(down->maximum(), 728 - box->viewport()->height());
+    QCOMPARE(across->maximum(), 986 - box->viewport()->width());
+    QVERIFY(down->maximum() > 0 && across->maximum() > 0);
+    QCOMPARE(down->value(), std::min(65, down->maximum()));
+    QCOMPARE(across->value(), 0);
+
+    // The header row starts above the view; the answer cells lie right of it.
+    const QWidget *viewport = box->viewport();
+    QVERIFY(Named<QWidget>(&run.Form1, "Panel1")->mapTo(viewport, QPoint(0, 0)).y() < 0);
+    for (int item = 1; item <= 20; ++item) {
+        const QWidget *cell = CellOf(run.Form1, item, QStringLiteral("Да"));
+        QVERIFY(cell);
+        QVERIFY(cell->mapTo(viewport, QPoint(0, 0)).x() >= viewport->width());
+    }
+}
+
+void TestSelfEsteemWindows::textsFitTheirControls()
+{
+    TRun run;
+    run.Form1.show();
+    run.Form2.show();
+    QString why;
+    for (const TForm *form : {static_cast<TForm *>(&run.Form1), static_cast<TForm *>(&run.Form2)}) {
+        for (const TPanel *panel : form->findChildren<TPanel *>())
+            QVERIFY2(CaptionFits(panel, &why), qPrintable(why));
+        for (const TButton *button : form->findChildren<TButton *>()) {
+            const int width = QFontMetrics(button->font()).horizontalAdvance(button->text());
+            QVERIFY2(width < button->width() - 8, qPrintable(button->text()));
+        }
+    }
+    // Each statement is one sentence.
+    for (const QWidget *panel : StatementPanels(run.Form1)) {
+        const QString statement = static_cast<const TPanel *>(panel)->text();
+        QVERIFY2(statement.endsWith('.') && statement.count('.') == 1, qPrintable(statement));
+    }
+}
+
+void TestSelfEsteemWindows::textsAreInCodePage1251()
+{
+    TRun run;
+    const QStringList texts = TextsOf(&run.Form1) + TextsOf(&run.Form2)
+            + QStringList{QString::fromUtf8(AuthorshipNote)};
+    for (const QString &text : texts)
+        QVERIFY2(RepresentableInCp1251(text), qPrintable(text));
+}
+
+void TestSelfEsteemWindows::authorCommandShowsTheNote()
+{
+    TRun run;
+    run.Form1.show();
+    QString text;
+    QString title;
+    QTimer::singleShot(0, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            text = box->text();
+            title = box->windowTitle();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    Named<QAction>(&run.Form1, "N1")->trigger();
+    QCOMPARE(text, QString::fromUtf8(AuthorshipNote));
+    // The program sets no title of its own, so the message bears the executable's name.
+    QCOMPARE(title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    QVERIFY(!text.isEmpty() && !text.contains('\n'));
+}
+
+QTEST_MAIN(TestSelfEsteemWindows)
+#include "tst_windows.moc"
