@@ -74,11 +74,6 @@ TFormDesign Design()
     return design;
 }
 
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 } // namespace
 
 TForm1::TForm1(TScoreState &state, TForm2 &results)
@@ -93,13 +88,13 @@ TForm1::TForm1(TScoreState &state, TForm2 &results)
 
     for (const THeadingDesign &heading : HeadingDesigns) {
         auto *panel = new TPanel(Client(), QString::fromLatin1(heading.Name), heading.Place,
-                                 Text(heading.Caption));
+                                 ToQString(heading.Caption));
         panel->SetFont(heading.Font);
     }
 
     for (const TRowDesign &row : RowDesigns()) {
         auto *statement = new TPanel(Client(), QStringLiteral("Panel%1").arg(row.Item + 4),
-                                     row.StatementPlace, Text(Statements[row.Item - 1]));
+                                     row.StatementPlace, ToQString(Statements[row.Item - 1]));
         statement->SetFont(row.StatementFont);
         auto *holder = new TGroupBox(Client(), QStringLiteral("GroupBox%1").arg(row.Item),
                                      row.HolderPlace);
@@ -155,7 +150,7 @@ void TForm1::N3Click()
 
 void TForm1::N1Click()
 {
-    ShowMessage(QString::fromUtf8(AuthorshipNote));
+    ShowMessage(ToQString(AuthorshipNote));
 }
 
 void TForm1::N2Click()

@@ -41,9 +41,8 @@ TForm2::TForm2(TScoreState &state)
     : TForm(Design()), m_state(state)
 {
     for (const THeadingDesign &design : HeadingDesigns) {
-        const std::string_view caption = ResultHeading(design.Text);
         auto *heading = new TPanel(Client(), QString::fromLatin1(design.Name), design.Place,
-                                   QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+                                   ToQString(ResultHeading(design.Text)));
         heading->SetFont(HeadingFont);
         heading->hide();
         m_headings[std::size_t(design.Text)] = heading;

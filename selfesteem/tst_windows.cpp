@@ -8,13 +8,10 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontInfo>
-#include <QMenuBar>
-#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -69,24 +66,32 @@ QList<QWidget *> StatementPanels(const TForm1 &form)
 TRadioButton *CellOf(const TForm1 &form, int item, const QString &column)
 {
     const QWidget *client = form.Client();
-    QWidget *statement = StatementPanels(form).value(item - 1);
+    const QList<QWidget *> headings = ColumnHeadings(form);
+    const QList<QWidget *> statements = StatementPanels(form);
+    QWidget *statement = statements.value(item - 1);
     for (TRadioButton *cell : form.findChildren<TRadioButton *>()) {
-        auto *heading = qobject_cast<TPanel *>(HeadingAbove(ColumnHeadings(form), cell, client));
+        auto *heading = qobject_cast<TPanel *>(HeadingAbove(headings, cell, client));
         if (heading && heading->text() == column
-            && BesideInRow(StatementPanels(form), cell, client) == statement) {
+            && BesideInRow(statements, cell, client) == statement) {
             return cell;
         }
     }
     return nullptr;
 }
 
+// Clicks the cell of an item under a column heading; false if there is none.
+bool Answer(const TForm1 &form, int item, const QString &column)
+{
+    TRadioButton *cell = CellOf(form, item, column);
+    if (cell)
+        QTest::mouseClick(cell, Qt::LeftButton);
+    return cell;
+}
+
 void AnswerYes(const TForm1 &form, std::initializer_list<int> items)
 {
-    for (int item : items) {
-        TRadioButton *cell = CellOf(form, item, QStringLiteral("Да"));
-        QVERIFY2(cell, qPrintable(QString::number(item)));
-        QTest::mouseClick(cell, Qt::LeftButton);
-    }
+    for (int item : items)
+        QVERIFY2(Answer(form, item, QStringLiteral("Да")), qPrintable(QString::number(item)));
 }
 
 QList<TPanel *> Headings(const TForm2 &form)
@@ -104,13 +109,6 @@ QStringList ShownHeadings(const TForm2 &form)
             shown << heading->text();
     }
     return shown;
-}
-
-void Click(const QWidget *root, const QString &name)
-{
-    auto *widget = Named<QWidget>(root, name);
-    QVERIFY2(widget, qPrintable(name));
-    QTest::mouseClick(widget, Qt::LeftButton);
 }
 
 const QString Low = QStringLiteral("Низкий уровень самооценки");
@@ -201,8 +199,8 @@ void TestSelfEsteemWindows::answeringEveryItemLeavesHeaderAndButton()
         QVERIFY2(control->isVisible() == remains, qPrintable(control->objectName()));
     }
 
-    Click(&run.Form1, "BitBtn1");
-    Click(&run.Form2, "BitBtn1");
+    QVERIFY(ClickNamed(&run.Form1, "BitBtn1"));
+    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
     QCOMPARE(ShownHeadings(run.Form2), QStringList{Medium});
 }
 
@@ -210,19 +208,19 @@ void TestSelfEsteemWindows::resultBeforeAnyAnswerIsMedium()
 {
     TRun run;
     run.Form1.show();
-    Click(&run.Form1, "BitBtn1");
+    QVERIFY(ClickNamed(&run.Form1, "BitBtn1"));
     QVERIFY(run.Form2.isVisible());
     QCOMPARE(ShownHeadings(run.Form2), QStringList());
 
-    Click(&run.Form2, "BitBtn1");
+    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
     QCOMPARE(ShownHeadings(run.Form2), QStringList{Medium});
-    Click(&run.Form2, "BitBtn1");
+    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
     QCOMPARE(ShownHeadings(run.Form2), QStringList{Medium});
     QCOMPARE(run.state.TallyDifference, 0);
 
     // "Далее" on the open window leaves it as it is.
     const QRect place = run.Form2.geometry();
-    Click(&run.Form1, "BitBtn1");
+    QVERIFY(ClickNamed(&run.Form1, "BitBtn1"));
     QVERIFY(run.Form2.isVisible());
     QCOMPARE(run.Form2.geometry(), place);
 }
@@ -233,20 +231,20 @@ void TestSelfEsteemWindows::resultShowsOnlyTheCurrentHeading()
 {
     TRun run;
     run.Form1.show();
-    Click(&run.Form1, "BitBtn1");
+    QVERIFY(ClickNamed(&run.Form1, "BitBtn1"));
 
     AnswerYes(run.Form1, {1, 3, 5, 7, 9});
-    Click(&run.Form2, "BitBtn1");
+    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
     QCOMPARE(run.state.TallyDifference, -5);
     QCOMPARE(ShownHeadings(run.Form2), QStringList{Low});
 
     AnswerYes(run.Form1, {2, 4, 6, 8, 10});
-    Click(&run.Form2, "BitBtn1");
+    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
     QCOMPARE(run.state.TallyDifference, 0);
     QCOMPARE(ShownHeadings(run.Form2), QStringList{Medium});
 
     AnswerYes(run.Form1, {11, 13, 15, 17, 19});
-    Click(&run.Form2, "BitBtn1");
+    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
     QCOMPARE(run.state.TallyDifference, -5);
     QCOMPARE(ShownHeadings(run.Form2), QStringList{Low});
 }
@@ -255,13 +253,13 @@ void TestSelfEsteemWindows::exitHidesTheWindowAndKeepsItsHeading()
 {
     TRun run;
     run.Form1.show();
-    Click(&run.Form1, "BitBtn1");
-    Click(&run.Form2, "BitBtn1");
-    Click(&run.Form2, "BitBtn2");
+    QVERIFY(ClickNamed(&run.Form1, "BitBtn1"));
+    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
+    QVERIFY(ClickNamed(&run.Form2, "BitBtn2"));
     QVERIFY(!run.Form2.isVisible());
     QVERIFY(run.Form1.isVisible());
 
-    Click(&run.Form1, "BitBtn1");
+    QVERIFY(ClickNamed(&run.Form1, "BitBtn1"));
     QVERIFY(run.Form2.isVisible());
     QCOMPARE(ShownHeadings(run.Form2), QStringList{Medium});
 
@@ -282,14 +280,14 @@ void TestSelfEsteemWindows::resetStartsOver()
     QFETCH(bool, resultsOpen);
     TRun run;
     run.Form1.show();
-    Click(&run.Form1, "BitBtn1");
+    QVERIFY(ClickNamed(&run.Form1, "BitBtn1"));
     AnswerYes(run.Form1, {1, 3, 5, 7, 2});
-    QTest::mouseClick(CellOf(run.Form1, 20, QStringLiteral("Нет")), Qt::LeftButton);
-    QTest::mouseClick(CellOf(run.Form1, 9, QStringLiteral("Не знаю")), Qt::LeftButton);
-    Click(&run.Form2, "BitBtn1");
+    QVERIFY(Answer(run.Form1, 20, QStringLiteral("Нет")));
+    QVERIFY(Answer(run.Form1, 9, QStringLiteral("Не знаю")));
+    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
     QCOMPARE(ShownHeadings(run.Form2), QStringList{Medium});
     if (!resultsOpen)
-        Click(&run.Form2, "BitBtn2");
+        QVERIFY(ClickNamed(&run.Form2, "BitBtn2"));
     const QPoint scroll(run.Form1.ScrollBox()->horizontalScrollBar()->value(),
                         run.Form1.ScrollBox()->verticalScrollBar()->value());
 
@@ -310,12 +308,12 @@ void TestSelfEsteemWindows::resetStartsOver()
 
     // The window comes back without a heading until "Результат" is pressed, and every
     // cell answers again, counting from zero.
-    Click(&run.Form1, "BitBtn1");
+    QVERIFY(ClickNamed(&run.Form1, "BitBtn1"));
     QVERIFY(run.Form2.isVisible());
     QCOMPARE(ShownHeadings(run.Form2), QStringList());
     AnswerYes(run.Form1, {2, 4, 6, 8});
     QCOMPARE(run.state.EvenTally, 4);
-    Click(&run.Form2, "BitBtn1");
+    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
     QCOMPARE(ShownHeadings(run.Form2), QStringList{High});
 }
 
@@ -323,7 +321,7 @@ void TestSelfEsteemWindows::exitCommandClosesTheQuestionnaire()
 {
     TRun run;
     run.Form1.show();
-    Click(&run.Form1, "BitBtn1");
+    QVERIFY(ClickNamed(&run.Form1, "BitBtn1"));
     QSignalSpy closed(&run.Form1, &TForm::Closed);
     Named<QAction>(&run.Form1, "N2")->trigger();
     QCOMPARE(closed.count(), 1);
@@ -442,12 +440,7 @@ void TestSelfEsteemWindows::windowsHaveTheirFrameCaptionAndMenu()
     QCOMPARE(run.Form2.windowTitle(), QStringLiteral("Form2"));
     QCOMPARE(run.Form1.Client()->size(), QSize(986, 728));
 
-    QStringList menu;
-    for (const QAction *command : run.Form1.menuBar()->actions()) {
-        QVERIFY(!command->menu());
-        menu << command->objectName() + ' ' + command->text();
-    }
-    QCOMPARE(menu, (QStringList{"N3 Сначала", "N1 Автор", "N2 Выход"}));
+    QCOMPARE(MenuCommands(run.Form1), (QStringList{"N3 Сначала", "N1 Автор", "N2 Выход"}));
     QVERIFY(run.Form2.menuWidget() == nullptr);
 }
 
@@ -500,7 +493,7 @@ void TestSelfEsteemWindows::textsAreInCodePage1251()
 {
     TRun run;
     const QStringList texts = TextsOf(&run.Form1) + TextsOf(&run.Form2)
-            + QStringList{QString::fromUtf8(AuthorshipNote)};
+            + QStringList{ToQString(AuthorshipNote)};
     for (const QString &text : texts)
         QVERIFY2(RepresentableInCp1251(text), qPrintable(text));
 }
@@ -509,20 +502,13 @@ void TestSelfEsteemWindows::authorCommandShowsTheNote()
 {
     TRun run;
     run.Form1.show();
-    QString text;
-    QString title;
-    QTimer::singleShot(0, this, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            text = box->text();
-            title = box->windowTitle();
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    Named<QAction>(&run.Form1, "N1")->trigger();
-    QCOMPARE(text, QString::fromUtf8(AuthorshipNote));
+    const TMessageSeen message = MessageShownBy([&] { Named<QAction>(&run.Form1, "N1")->trigger(); });
+    QVERIFY(message.Shown);
+    QCOMPARE(message.Text, ToQString(AuthorshipNote));
     // The program sets no title of its own, so the message bears the executable's name.
-    QCOMPARE(title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
-    QVERIFY(!text.isEmpty() && !text.contains('\n'));
+    QCOMPARE(message.Title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    QVERIFY(message.OkOnly && message.NoIcon && message.ApplicationModal);
+    QVERIFY(!message.Text.isEmpty() && !message.Text.contains('\n'));
 }
 
 QTEST_MAIN(TestSelfEsteemWindows)
