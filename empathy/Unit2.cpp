@@ -1,0 +1,78 @@
+#include "Unit2.h"
+
+#include <algorithm>
+
+namespace empathy {
+
+using namespace questionnaire;
+
+namespace {
+
+struct TMemoDesign
+{
+    TResultText Text;
+    const char *Name;
+};
+
+// Created in this order, so Memo4 lies uppermost and Memo1 lowest.
+constexpr std::array<TMemoDesign, 4> MemoDesigns{{
+        {TResultText::Memo1, "Memo1"},
+        {TResultText::Memo2, "Memo2"},
+        {TResultText::Memo3, "Memo3"},
+        {TResultText::Memo4, "Memo4"},
+}};
+
+constexpr TFont MemoFont{"MS Sans Serif", 11, true, clWindowText};
+const QRect MemoPlace(0, 0, 401, 273);
+
+TFormDesign Design()
+{
+    TFormDesign design;
+    design.Name = QStringLiteral("Form2");
+    design.Caption = QStringLiteral("Form2");
+    design.Outer = QRect(192, 114, 412, 340);
+    design.Content = QSize(401, 305);
+    return design;
+}
+
+} // namespace
+
+TForm2::TForm2(TScoreState &state)
+    : TForm(Design()), m_state(state)
+{
+    for (const TMemoDesign &design : MemoDesigns) {
+        auto *memo = new TMemo(Client(), QString::fromLatin1(design.Name), MemoPlace,
+                               ToQStringList(ResultLines(design.Text)));
+        memo->SetFont(MemoFont);
+        memo->hide();
+        m_memos[std::size_t(design.Text)] = memo;
+    }
+
+    auto *result = new TButton(Client(), QStringLiteral("Button1"), QRect(0, 272, 201, 33),
+                               QStringLiteral("Результат"));
+    auto *exit = new TButton(Client(), QStringLiteral("Button2"), QRect(200, 272, 201, 33),
+                             QStringLiteral("Выход"));
+    connect(result, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(exit, &QPushButton::clicked, this, &TForm2::Button2Click);
+}
+
+void TForm2::Button1Click()
+{
+    const std::vector<TResultText> revealed = m_state.RevealedTexts(m_state.Score);
+    for (const TMemoDesign &design : MemoDesigns) {
+        const bool selected = std::find(revealed.begin(), revealed.end(), design.Text) != revealed.end();
+        Memo(design.Text)->setVisible(selected);
+    }
+}
+
+void TForm2::Button2Click()
+{
+    close();
+}
+
+TMemo *TForm2::Memo(TResultText text) const
+{
+    return m_memos.at(std::size_t(text));
+}
+
+} // namespace empathy

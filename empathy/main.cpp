@@ -1,0 +1,19 @@
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include "questionnaire/forms.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    questionnaire::InitializeApplication();
+
+    empathy::TScoreState state;
+    // The results window is built first so that the questionnaire window can open it;
+    // the questionnaire window is the main one all the same.
+    empathy::TForm2 Form2(state);
+    empathy::TForm1 Form1(state, Form2);
+    return questionnaire::RunApplication(Form1);
+}
