@@ -14,8 +14,10 @@ namespace {
 
 // The faces of the Windows desktop that the windows were drawn with, as Debian's
 // fonts-wine installs them. They lie outside fontconfig's path, so Qt learns of them here.
+// Its bold Tahoma has the regular strokes on wider spacing, so it is left out: Qt then
+// emboldens the regular face, which really draws bold.
 const char *const WineFontFolder = "/usr/share/wine/fonts";
-const char *const WineFontFiles[] = {"ms_sans_serif.ttf", "tahoma.ttf", "tahomabd.ttf"};
+const char *const WineFontFiles[] = {"ms_sans_serif.ttf", "tahoma.ttf"};
 
 void RegisterWineFonts()
 {

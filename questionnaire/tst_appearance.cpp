@@ -3,9 +3,34 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
 using namespace questionnaire;
+
+namespace {
+
+// How many pixels a text darkens, drawn black on white.
+int InkOf(const QFont &font, const QString &text)
+{
+    QImage image(QFontMetrics(font).horizontalAdvance(text) + 10, 2 * font.pixelSize() + 10,
+                 QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(5, 5 + font.pixelSize(), text);
+    painter.end();
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *line = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            ink += 255 - line[x];
+    }
+    return ink;
+}
+
+} // namespace
 
 class TestAppearance : public QObject
 {
@@ -61,12 +86,14 @@ void TestAppearance::fontRendersAtItsHeightAndWeight()
     QCOMPARE(info.bold(), bold);
     QVERIFY(QFontMetrics(font).inFont(QChar(u'Ж')));
 
-    // A bold face really draws wider strokes than the regular one.
+    // A bold face really draws heavier strokes than the regular one, not only wider spacing.
     if (bold) {
         const QFont regular = ResolveFont(TFont{latin.constData(), height, false});
         const QString sample = QStringLiteral("Результат тестирования");
-        QVERIFY(QFontMetrics(font).horizontalAdvance(sample)
-                > QFontMetrics(regular).horizontalAdvance(sample));
+        const int boldInk = InkOf(font, sample);
+        const int regularInk = InkOf(regular, sample);
+        QVERIFY2(boldInk > regularInk * 5 / 4,
+                 qPrintable(QStringLiteral("ink %1 against %2").arg(boldInk).arg(regularInk)));
     }
 }
 
