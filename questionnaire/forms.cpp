@@ -112,6 +112,15 @@ void TPanel::mouseReleaseEvent(QMouseEvent *event)
         emit Click();
 }
 
+TPanel *CreatePanel(QWidget *parent, const TPanelDesign &design)
+{
+    auto *panel = new TPanel(parent, QString::fromLatin1(design.Name), design.Place,
+                             ToQString(design.Caption));
+    panel->SetFont(design.Font);
+    panel->SetColor(design.Color);
+    return panel;
+}
+
 TGroupBox::TGroupBox(QWidget *parent, const QString &name, const QRect &geometry)
     : QGroupBox(parent)
 {

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <array>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -49,6 +51,18 @@ protected:
 private:
     bool m_pressed = false;
 };
+
+// A panel as a window's design gives it.
+struct TPanelDesign
+{
+    const char *Name;
+    std::string_view Caption;
+    QRect Place;
+    TFont Font = DefaultFont;
+    TColor Color = clBtnFace;
+};
+
+TPanel *CreatePanel(QWidget *parent, const TPanelDesign &design);
 
 // A framed group box without a caption, holding the answer cells of one item.
 class TGroupBox : public QGroupBox
@@ -112,6 +126,16 @@ struct TItemRow
     std::vector<QWidget *> Statements;
     QWidget *Holder = nullptr;
 };
+
+// Makes the controls of the selected texts visible and hides the others, so that a
+// results window shows the result of the current score alone. `controls` is indexed by
+// the texts' enumerators.
+template <typename Text, typename Control, std::size_t Count>
+void ShowOnly(const std::array<Control *, Count> &controls, const std::vector<Text> &selected)
+{
+    for (std::size_t i = 0; i < Count; ++i)
+        controls[i]->setVisible(std::find(selected.begin(), selected.end(), Text(i)) != selected.end());
+}
 
 struct TFormDesign
 {

@@ -110,6 +110,16 @@ QWidget *BesideInRow(const QList<QWidget *> &candidates, const QWidget *cell,
     return nullptr;
 }
 
+QList<QWidget *> PanelsWhere(const QWidget *client, const std::function<bool(const QLabel *)> &which)
+{
+    QList<QWidget *> panels;
+    for (QLabel *panel : client->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (which(panel))
+            panels << panel;
+    }
+    return panels;
+}
+
 bool ClickNamed(const QWidget *root, const QString &name)
 {
     auto *widget = root->findChild<QWidget *>(name);

@@ -48,6 +48,9 @@ bool CaptionFits(const QLabel *panel, QString *why = nullptr);
 // the box's height. The box must have been shown, so that it has wrapped its text.
 bool LinesFit(const QPlainTextEdit *memo, QString *why = nullptr);
 
+// The panels placed directly on a window's client area that satisfy `which`.
+QList<QWidget *> PanelsWhere(const QWidget *client, const std::function<bool(const QLabel *)> &which);
+
 // Clicks the named descendant of `root` as a user would; false if there is none.
 bool ClickNamed(const QWidget *root, const QString &name);
 

@@ -13,15 +13,7 @@ using namespace questionnaire;
 
 namespace {
 
-struct THeadingDesign
-{
-    const char *Name;
-    std::string_view Caption;
-    QRect Place;
-    TFont Font = DefaultFont;
-};
-
-const std::array<THeadingDesign, 7> HeadingDesigns{{
+const std::array<TPanelDesign, 7> HeadingDesigns{{
         {"Panel1", "№ П/П", {0, 0, 49, 41}},
         {"Panel36", "Суждения", {48, 0, 401, 41}, {"MS Sans Serif", 13}},
         {"Panel67", AnswerColumns[0].Caption, {448, 0, 89, 33}},
@@ -97,11 +89,8 @@ TForm1::TForm1(TScoreState &state, TForm2 &results)
     connect(AddMenuCommand(QStringLiteral("N2"), QStringLiteral("Выход")),
             &QAction::triggered, this, &TForm1::N2Click);
 
-    for (const THeadingDesign &heading : HeadingDesigns) {
-        auto *panel = new TPanel(Client(), QString::fromLatin1(heading.Name), heading.Place,
-                                 ToQString(heading.Caption));
-        panel->SetFont(heading.Font);
-    }
+    for (const TPanelDesign &heading : HeadingDesigns)
+        CreatePanel(Client(), heading);
 
     for (const TRowDesign &row : RowDesigns()) {
         new TPanel(Client(), QStringLiteral("Panel%1").arg(row.Item + 1), row.NumberPlace,
@@ -126,9 +115,8 @@ TForm1::TForm1(TScoreState &state, TForm2 &results)
         }
     }
 
-    auto *next = new TPanel(Client(), QStringLiteral("Panel72"), QRect(0, 805, 793, 42),
-                            QStringLiteral("Далее"));
-    next->SetFont({"MS Sans Serif", 19, false, clGreen});
+    TPanel *next = CreatePanel(Client(), {"Panel72", "Далее", {0, 805, 793, 42},
+                                          {"MS Sans Serif", 19, false, clGreen}});
     connect(next, &TPanel::Click, this, &TForm1::Panel72Click);
 }
 

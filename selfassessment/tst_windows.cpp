@@ -38,24 +38,14 @@ int PointsUnder(const QString &heading)
     return points.value(heading, -1);
 }
 
-QList<QWidget *> Panels(const TForm1 &form, bool (*which)(const TPanel *))
-{
-    QList<QWidget *> panels;
-    for (TPanel *panel : form.Client()->findChildren<TPanel *>(Qt::FindDirectChildrenOnly)) {
-        if (which(panel))
-            panels << panel;
-    }
-    return panels;
-}
-
 QList<QWidget *> ColumnHeadings(const TForm1 &form)
 {
-    return Panels(form, [](const TPanel *panel) { return PointsUnder(panel->text()) >= 0; });
+    return PanelsWhere(form.Client(), [](const QLabel *panel) { return PointsUnder(panel->text()) >= 0; });
 }
 
 QList<QWidget *> NumberCells(const TForm1 &form)
 {
-    return Panels(form, [](const TPanel *panel) {
+    return PanelsWhere(form.Client(), [](const QLabel *panel) {
         bool number = false;
         panel->text().toInt(&number);
         return number;
@@ -65,7 +55,7 @@ QList<QWidget *> NumberCells(const TForm1 &form)
 // The statement column is the one under "Суждения".
 QList<QWidget *> StatementPanels(const TForm1 &form)
 {
-    return Panels(form, [](const TPanel *panel) {
+    return PanelsWhere(form.Client(), [](const QLabel *panel) {
         return panel->x() == 48 && panel->y() > 0;
     });
 }
