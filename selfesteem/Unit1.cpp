@@ -13,18 +13,10 @@ using namespace questionnaire;
 
 namespace {
 
-struct THeadingDesign
-{
-    const char *Name;
-    std::string_view Caption;
-    QRect Place;
-    TFont Font;
-};
-
 constexpr TFont ColumnHeadingFont{"MS Sans Serif", 19, true, clRed};
 
 // Each heading overlaps the one to its left by a pixel and, created later, lies over it.
-const std::array<THeadingDesign, 4> HeadingDesigns{{
+const std::array<TPanelDesign, 4> HeadingDesigns{{
         {"Panel1", "Вопрос", {8, 0, 665, 41}, {"MS Sans Serif", 19, true, clPurple}},
         {"Panel2", AnswerColumns[0].Caption, {664, 0, 121, 41}, ColumnHeadingFont},
         {"Panel3", AnswerColumns[1].Caption, {784, 0, 105, 41}, ColumnHeadingFont},
@@ -86,11 +78,8 @@ TForm1::TForm1(TScoreState &state, TForm2 &results)
     connect(AddMenuCommand(QStringLiteral("N2"), QStringLiteral("Выход")),
             &QAction::triggered, this, &TForm1::N2Click);
 
-    for (const THeadingDesign &heading : HeadingDesigns) {
-        auto *panel = new TPanel(Client(), QString::fromLatin1(heading.Name), heading.Place,
-                                 ToQString(heading.Caption));
-        panel->SetFont(heading.Font);
-    }
+    for (const TPanelDesign &heading : HeadingDesigns)
+        CreatePanel(Client(), heading);
 
     for (const TRowDesign &row : RowDesigns()) {
         auto *statement = new TPanel(Client(), QStringLiteral("Panel%1").arg(row.Item + 4),

@@ -1,7 +1,5 @@
 #include "Unit2.h"
 
-#include <algorithm>
-
 namespace selfesteem {
 
 using namespace questionnaire;
@@ -60,11 +58,7 @@ TForm2::TForm2(TScoreState &state)
 
 void TForm2::BitBtn1Click()
 {
-    const std::vector<TResultText> revealed = m_state.RevealedTexts();
-    for (const THeadingDesign &design : HeadingDesigns) {
-        const bool selected = std::find(revealed.begin(), revealed.end(), design.Text) != revealed.end();
-        Heading(design.Text)->setVisible(selected);
-    }
+    ShowOnly(m_headings, m_state.RevealedTexts());
 }
 
 void TForm2::BitBtn2Click()

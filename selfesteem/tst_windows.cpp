@@ -36,25 +36,15 @@ int PointsUnder(const QString &heading)
     return points.value(heading, -1);
 }
 
-QList<QWidget *> Panels(const TForm1 &form, bool (*which)(const TPanel *))
-{
-    QList<QWidget *> panels;
-    for (TPanel *panel : form.Client()->findChildren<TPanel *>(Qt::FindDirectChildrenOnly)) {
-        if (which(panel))
-            panels << panel;
-    }
-    return panels;
-}
-
 QList<QWidget *> ColumnHeadings(const TForm1 &form)
 {
-    return Panels(form, [](const TPanel *panel) { return PointsUnder(panel->text()) >= 0; });
+    return PanelsWhere(form.Client(), [](const QLabel *panel) { return PointsUnder(panel->text()) >= 0; });
 }
 
 // The statement column, under "Вопрос", top to bottom: item n is the n-th panel.
 QList<QWidget *> StatementPanels(const TForm1 &form)
 {
-    QList<QWidget *> panels = Panels(form, [](const TPanel *panel) {
+    QList<QWidget *> panels = PanelsWhere(form.Client(), [](const QLabel *panel) {
         return panel->x() <= 8 && panel->y() > 0;
     });
     std::sort(panels.begin(), panels.end(),
