@@ -14,25 +14,17 @@ using namespace questionnaire;
 
 namespace {
 
-struct THeadingDesign
-{
-    const char *Name;
-    std::string_view Caption;
-    QRect Place;
-    TFont Font;
-};
-
 constexpr TFont HeadingFont{"MS Sans Serif", 11, false, clRed};
 
-const std::array<THeadingDesign, 8> HeadingDesigns{{
-        {"Panel26", "Вопросы", {0, 0, 473, 33}, {"MS Sans Serif", 13, true, clRed}},
-        {"Panel27", AnswerColumns[0].Caption, {472, 0, 57, 33}, HeadingFont},
-        {"Panel28", AnswerColumns[1].Caption, {528, 0, 73, 33}, HeadingFont},
-        {"Panel29", AnswerColumns[2].Caption, {600, 0, 65, 33}, HeadingFont},
-        {"Panel30", AnswerColumns[3].Caption, {664, 0, 57, 33}, HeadingFont},
-        {"Panel31", AnswerColumns[4].Caption, {720, 0, 57, 33}, HeadingFont},
-        {"Panel32", AnswerColumns[5].Caption, {776, 0, 73, 33}, HeadingFont},
-        {"Panel33", AnswerColumns[6].Caption, {848, 0, 57, 33}, HeadingFont},
+const std::array<TPanelDesign, 8> HeadingDesigns{{
+        {"Panel26", "Вопросы", {0, 0, 473, 33}, {"MS Sans Serif", 13, true, clRed}, clYellow},
+        {"Panel27", AnswerColumns[0].Caption, {472, 0, 57, 33}, HeadingFont, clYellow},
+        {"Panel28", AnswerColumns[1].Caption, {528, 0, 73, 33}, HeadingFont, clYellow},
+        {"Panel29", AnswerColumns[2].Caption, {600, 0, 65, 33}, HeadingFont, clYellow},
+        {"Panel30", AnswerColumns[3].Caption, {664, 0, 57, 33}, HeadingFont, clYellow},
+        {"Panel31", AnswerColumns[4].Caption, {720, 0, 57, 33}, HeadingFont, clYellow},
+        {"Panel32", AnswerColumns[5].Caption, {776, 0, 73, 33}, HeadingFont, clYellow},
+        {"Panel33", AnswerColumns[6].Caption, {848, 0, 57, 33}, HeadingFont, clYellow},
 }};
 
 // Left edge of an answer cell in its holder, for answer columns 1 to 7; the cell's
@@ -92,11 +84,6 @@ TFormDesign Design()
     return design;
 }
 
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 } // namespace
 
 TForm1::TForm1(TScoreState &state, TForm2 &results)
@@ -109,16 +96,12 @@ TForm1::TForm1(TScoreState &state, TForm2 &results)
     connect(AddMenuCommand(QStringLiteral("N3"), QStringLiteral("Выход")),
             &QAction::triggered, this, &TForm1::N3Click);
 
-    for (const THeadingDesign &heading : HeadingDesigns) {
-        auto *panel = new TPanel(Client(), QString::fromLatin1(heading.Name), heading.Place,
-                                 Text(heading.Caption));
-        panel->SetColor(clYellow);
-        panel->SetFont(heading.Font);
-    }
+    for (const TPanelDesign &heading : HeadingDesigns)
+        CreatePanel(Client(), heading);
 
     for (const TStatementDesign &design : StatementDesigns()) {
         auto *panel = new TPanel(Client(), QStringLiteral("Panel%1").arg(design.Panel),
-                                 design.Place, Text(StatementLines[design.Panel - 1]));
+                                 design.Place, ToQString(StatementLines[design.Panel - 1]));
         panel->SetColor(clActiveCaption);
         panel->SetFont(design.Font);
         m_statements[design.Panel - 1] = panel;
@@ -182,7 +165,7 @@ void TForm1::N1Click()
 
 void TForm1::N2Click()
 {
-    ShowMessage(QString::fromUtf8(AuthorshipNote));
+    ShowMessage(ToQString(AuthorshipNote));
 }
 
 void TForm1::N3Click()

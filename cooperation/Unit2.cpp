@@ -1,7 +1,5 @@
 #include "Unit2.h"
 
-#include <algorithm>
-
 namespace cooperation {
 
 using namespace questionnaire;
@@ -34,14 +32,6 @@ TFormDesign Design()
     return design;
 }
 
-QStringList ToStringList(std::span<const std::string_view> lines)
-{
-    QStringList list;
-    for (std::string_view line : lines)
-        list << QString::fromUtf8(line.data(), qsizetype(line.size()));
-    return list;
-}
-
 } // namespace
 
 TForm2::TForm2(TScoreState &state)
@@ -49,7 +39,7 @@ TForm2::TForm2(TScoreState &state)
 {
     for (const TMemoDesign &design : MemoDesigns) {
         auto *memo = new TMemo(Client(), QString::fromLatin1(design.Name), MemoPlace,
-                               ToStringList(ResultLines(design.Text)));
+                               ToQStringList(ResultLines(design.Text)));
         memo->SetFont(design.Font);
         memo->hide();
         m_memos[std::size_t(design.Text)] = memo;
@@ -65,11 +55,7 @@ TForm2::TForm2(TScoreState &state)
 
 void TForm2::Button1Click()
 {
-    const std::vector<TResultText> revealed = m_state.RevealedTexts(m_state.Score);
-    for (const TMemoDesign &design : MemoDesigns) {
-        const bool selected = std::find(revealed.begin(), revealed.end(), design.Text) != revealed.end();
-        Memo(design.Text)->setVisible(selected);
-    }
+    ShowOnly(m_memos, m_state.RevealedTexts(m_state.Score));
 }
 
 void TForm2::Button2Click()
