@@ -11,17 +11,9 @@ using namespace questionnaire;
 
 namespace {
 
-struct THeadingDesign
-{
-    const char *Name;
-    std::string_view Caption;
-    QRect Place;
-    TFont Font;
-};
-
 constexpr TFont ColumnHeadingFont{"MS Sans Serif", 11, false, clRed};
 
-const std::array<THeadingDesign, 7> HeadingDesigns{{
+const std::array<TPanelDesign, 7> HeadingDesigns{{
         {"Panel73", "Вопросы", {0, 0, 641, 33}, {"MS Sans Serif", 24, true, clRed}},
         {"Panel74", AnswerColumns[0].Caption, {640, 0, 65, 33}, ColumnHeadingFont},
         {"Panel75", AnswerColumns[1].Caption, {704, 0, 76, 33}, ColumnHeadingFont},
@@ -129,11 +121,8 @@ TForm1::TForm1(TScoreState &state, TForm2 &results)
     connect(AddMenuCommand(QStringLiteral("N2"), QStringLiteral("Выход")),
             &QAction::triggered, this, &TForm1::N2Click);
 
-    for (const THeadingDesign &heading : HeadingDesigns) {
-        auto *panel = new TPanel(Client(), QString::fromLatin1(heading.Name), heading.Place,
-                                 ToQString(heading.Caption));
-        panel->SetFont(heading.Font);
-    }
+    for (const TPanelDesign &heading : HeadingDesigns)
+        CreatePanel(Client(), heading);
 
     for (const TRowDesign &row : RowDesigns) {
         auto *statement = new TPanel(Client(), QStringLiteral("Panel%1").arg(row.Item),

@@ -1,7 +1,5 @@
 #include "Unit2.h"
 
-#include <algorithm>
-
 namespace empathy {
 
 using namespace questionnaire;
@@ -58,11 +56,7 @@ TForm2::TForm2(TScoreState &state)
 
 void TForm2::Button1Click()
 {
-    const std::vector<TResultText> revealed = m_state.RevealedTexts(m_state.Score);
-    for (const TMemoDesign &design : MemoDesigns) {
-        const bool selected = std::find(revealed.begin(), revealed.end(), design.Text) != revealed.end();
-        Memo(design.Text)->setVisible(selected);
-    }
+    ShowOnly(m_memos, m_state.RevealedTexts(m_state.Score));
 }
 
 void TForm2::Button2Click()

@@ -41,25 +41,15 @@ int PointsUnder(int item, const QString &heading)
     return int(Captions.indexOf(heading));
 }
 
-QList<QWidget *> Panels(const TForm1 &form, bool (*which)(const TPanel *))
-{
-    QList<QWidget *> panels;
-    for (TPanel *panel : form.Client()->findChildren<TPanel *>(Qt::FindDirectChildrenOnly)) {
-        if (which(panel))
-            panels << panel;
-    }
-    return panels;
-}
-
 QList<QWidget *> ColumnHeadings(const TForm1 &form)
 {
-    return Panels(form, [](const TPanel *panel) { return Captions.contains(panel->text()); });
+    return PanelsWhere(form.Client(), [](const QLabel *panel) { return Captions.contains(panel->text()); });
 }
 
 // Statements are the captioned panels below the heading row; answer holders have no caption.
 QList<QWidget *> StatementPanels(const TForm1 &form)
 {
-    return Panels(form, [](const TPanel *panel) { return panel->y() > 0 && !panel->text().isEmpty(); });
+    return PanelsWhere(form.Client(), [](const QLabel *panel) { return panel->y() > 0 && !panel->text().isEmpty(); });
 }
 
 // Panel n shows the statement of item n.
