@@ -169,17 +169,8 @@ const std::array<questionnaire::TResultBand<TResultText>, 4> ResultBands{{
 
 std::span<const std::string_view> ResultLines(TResultText text)
 {
-    switch (text) {
-    case TResultText::Memo1:
-        return Memo1Lines;
-    case TResultText::Memo2:
-        return Memo2Lines;
-    case TResultText::Memo3:
-        return Memo3Lines;
-    case TResultText::Memo4:
-        return Memo4Lines;
-    }
-    return {};
+    const std::array<std::span<const std::string_view>, 4> lines{Memo1Lines, Memo2Lines, Memo3Lines, Memo4Lines};
+    return lines.at(std::size_t(text));
 }
 
 void TScoreState::AddAnswer(int item, int column)

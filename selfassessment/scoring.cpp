@@ -96,15 +96,8 @@ const std::array<questionnaire::TResultBand<TResultText>, 3> ResultBands{{
 
 std::span<const std::string_view> ResultLines(TResultText text)
 {
-    switch (text) {
-    case TResultText::Memo1:
-        return Memo1Lines;
-    case TResultText::Memo2:
-        return Memo2Lines;
-    case TResultText::Memo3:
-        return Memo3Lines;
-    }
-    return {};
+    const std::array<std::span<const std::string_view>, 3> lines{Memo1Lines, Memo2Lines, Memo3Lines};
+    return lines.at(std::size_t(text));
 }
 
 void TScoreState::AddAnswer(int item, int column)
