@@ -6,18 +6,11 @@ using namespace questionnaire;
 
 namespace {
 
-struct TMemoDesign
-{
-    TResultText Text;
-    const char *Name;
-    TFont Font;
-};
-
-// Created in this order, so Memo3 lies uppermost and Memo1 lowest.
-constexpr std::array<TMemoDesign, 3> MemoDesigns{{
-        {TResultText::Memo1, "Memo1", {"Tahoma", 24, true, clRed}},
-        {TResultText::Memo2, "Memo2", {"Tahoma", 19, true, clRed}},
-        {TResultText::Memo3, "Memo3", {"Tahoma", 19, true, clRed}},
+// Memo1 to Memo3, created in this order, so Memo3 lies uppermost and Memo1 lowest.
+constexpr std::array<TFont, 3> MemoFonts{{
+        {"Tahoma", 24, true, clRed},
+        {"Tahoma", 19, true, clRed},
+        {"Tahoma", 19, true, clRed},
 }};
 
 const QRect MemoPlace(0, 0, 305, 129);
@@ -37,13 +30,7 @@ TFormDesign Design()
 TForm2::TForm2(TScoreState &state)
     : TForm(Design()), m_state(state)
 {
-    for (const TMemoDesign &design : MemoDesigns) {
-        auto *memo = new TMemo(Client(), QString::fromLatin1(design.Name), MemoPlace,
-                               ToQStringList(ResultLines(design.Text)));
-        memo->SetFont(design.Font);
-        memo->hide();
-        m_memos[std::size_t(design.Text)] = memo;
-    }
+    m_memos = CreateResultMemos<TResultText>(Client(), MemoPlace, MemoFonts, ResultLines);
 
     auto *result = new TButton(Client(), QStringLiteral("Button1"), QRect(0, 128, 161, 33),
                                QStringLiteral("Результат "));

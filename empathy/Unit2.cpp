@@ -6,21 +6,10 @@ using namespace questionnaire;
 
 namespace {
 
-struct TMemoDesign
-{
-    TResultText Text;
-    const char *Name;
-};
-
-// Created in this order, so Memo4 lies uppermost and Memo1 lowest.
-constexpr std::array<TMemoDesign, 4> MemoDesigns{{
-        {TResultText::Memo1, "Memo1"},
-        {TResultText::Memo2, "Memo2"},
-        {TResultText::Memo3, "Memo3"},
-        {TResultText::Memo4, "Memo4"},
-}};
-
+// Memo1 to Memo4, created in this order, so Memo4 lies uppermost and Memo1 lowest.
 constexpr TFont MemoFont{"MS Sans Serif", 11, true, clWindowText};
+constexpr std::array<TFont, 4> MemoFonts{MemoFont, MemoFont, MemoFont, MemoFont};
+
 const QRect MemoPlace(0, 0, 401, 273);
 
 TFormDesign Design()
@@ -38,13 +27,7 @@ TFormDesign Design()
 TForm2::TForm2(TScoreState &state)
     : TForm(Design()), m_state(state)
 {
-    for (const TMemoDesign &design : MemoDesigns) {
-        auto *memo = new TMemo(Client(), QString::fromLatin1(design.Name), MemoPlace,
-                               ToQStringList(ResultLines(design.Text)));
-        memo->SetFont(MemoFont);
-        memo->hide();
-        m_memos[std::size_t(design.Text)] = memo;
-    }
+    m_memos = CreateResultMemos<TResultText>(Client(), MemoPlace, MemoFonts, ResultLines);
 
     auto *result = new TButton(Client(), QStringLiteral("Button1"), QRect(0, 272, 201, 33),
                                QStringLiteral("Результат"));

@@ -119,6 +119,23 @@ public:
     void SetFont(const TFont &font);
 };
 
+// Creates the text boxes of a results window on one place, hidden until revealed: one
+// per result text, the text's enumerator i giving the box Memo(i + 1), its font fonts[i]
+// and its lines linesOf(text). They are created in that order, so the last lies uppermost.
+template <typename Text, std::size_t Count, typename LinesOf>
+std::array<TMemo *, Count> CreateResultMemos(QWidget *parent, const QRect &place,
+                                            const std::array<TFont, Count> &fonts, LinesOf linesOf)
+{
+    std::array<TMemo *, Count> memos{};
+    for (std::size_t i = 0; i < Count; ++i) {
+        memos[i] = new TMemo(parent, QStringLiteral("Memo%1").arg(i + 1), place,
+                             ToQStringList(linesOf(Text(i))));
+        memos[i]->SetFont(fonts[i]);
+        memos[i]->hide();
+    }
+    return memos;
+}
+
 // The controls that show one item: its statement panel(s) and its answer holder. Each
 // program hides and shows them in its own order, so this only names them.
 struct TItemRow

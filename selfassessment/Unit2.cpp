@@ -6,18 +6,11 @@ using namespace questionnaire;
 
 namespace {
 
-struct TMemoDesign
-{
-    TResultText Text;
-    const char *Name;
-    TFont Font;
-};
-
-// Created in this order, so Memo3 lies uppermost and Memo1 lowest.
-constexpr std::array<TMemoDesign, 3> MemoDesigns{{
-        {TResultText::Memo1, "Memo1", {"Times New Roman", 13, true, clNavy}},
-        {TResultText::Memo2, "Memo2", {"Times New Roman", 13, true, clTeal}},
-        {TResultText::Memo3, "Memo3", {"Times New Roman", 16, true, clRed}},
+// Memo1 to Memo3, created in this order, so Memo3 lies uppermost and Memo1 lowest.
+constexpr std::array<TFont, 3> MemoFonts{{
+        {"Times New Roman", 13, true, clNavy},
+        {"Times New Roman", 13, true, clTeal},
+        {"Times New Roman", 16, true, clRed},
 }};
 
 const QRect MemoPlace(0, 0, 345, 161);
@@ -37,13 +30,7 @@ TFormDesign Design()
 TForm2::TForm2(TScoreState &state)
     : TForm(Design()), m_state(state)
 {
-    for (const TMemoDesign &design : MemoDesigns) {
-        auto *memo = new TMemo(Client(), QString::fromLatin1(design.Name), MemoPlace,
-                               ToQStringList(ResultLines(design.Text)));
-        memo->SetFont(design.Font);
-        memo->hide();
-        m_memos[std::size_t(design.Text)] = memo;
-    }
+    m_memos = CreateResultMemos<TResultText>(Client(), MemoPlace, MemoFonts, ResultLines);
 
     auto *result = new TButton(Client(), QStringLiteral("BitBtn1"), QRect(0, 168, 161, 41),
                                QStringLiteral("Результат"));
