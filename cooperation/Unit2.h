@@ -30,6 +30,7 @@ public:
 
 private:
     TScoreState &m_state;
+    questionnaire::TButton *m_result = nullptr;
     std::array<questionnaire::TMemo *, 3> m_memos{};
 };
 

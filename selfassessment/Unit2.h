@@ -30,6 +30,7 @@ public:
 private:
     TScoreState &m_state;
     std::array<questionnaire::TMemo *, 3> m_memos{};
+    questionnaire::TButton *m_result = nullptr;
 };
 
 } // namespace selfassessment
