@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include <QAbstractButton>
+#include <QAccessibleInterface>
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
@@ -11,6 +12,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QPlainTextEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QRadioButton>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -40,6 +44,39 @@ void FilterOffscreenNotes(QtMsgType type, const QMessageLogContext &context, con
     if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support ")))
         return;
     RunnerHandler(type, context, message);
+}
+
+// The rows of an image's area that hold ink: a pixel far from the colour at the row's
+// left end, which lies in the background.
+int InkRows(const QImage &image, const QRect &area)
+{
+    int first = -1;
+    int last = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QColor background = image.pixelColor(area.left(), y);
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int difference = std::max({std::abs(c.red() - background.red()),
+                                             std::abs(c.green() - background.green()),
+                                             std::abs(c.blue() - background.blue())});
+            if (difference > 64) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+QString CaptionOf(const QWidget *control)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    return {};
 }
 
 bool InCp1251(QChar c)
@@ -171,6 +208,101 @@ TMessageSeen MessageShownBy(const std::function<void()> &action)
     timer.start(0);
     action();
     return seen;
+}
+
+QList<QWidget *> StatementsBeside(const QList<QWidget *> &statements, const QWidget *holder,
+                                  const QWidget *client)
+{
+    const int top = holder->mapTo(client, QPoint(0, 0)).y();
+    const int bottom = top + holder->height() - 1;
+    QList<QWidget *> beside;
+    for (QWidget *statement : statements) {
+        const int centre = CentreIn(statement, client).y();
+        if (top <= centre && centre <= bottom)
+            beside << statement;
+    }
+    std::sort(beside.begin(), beside.end(), [client](const QWidget *a, const QWidget *b) {
+        return a->mapTo(client, QPoint(0, 0)).y() < b->mapTo(client, QPoint(0, 0)).y();
+    });
+    return beside;
+}
+
+int PlaceFromTop(const QList<QWidget *> &widgets, const QWidget *widget, const QWidget *client)
+{
+    const int y = widget->mapTo(client, QPoint(0, 0)).y();
+    return 1 + int(std::count_if(widgets.begin(), widgets.end(), [&](const QWidget *other) {
+               return other->mapTo(client, QPoint(0, 0)).y() < y;
+           }));
+}
+
+QList<QWidget *> AccessibleChildren(QWidget *widget)
+{
+    QList<QWidget *> children;
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    for (int i = 0; accessible && i < accessible->childCount(); ++i) {
+        if (QAccessibleInterface *child = accessible->child(i))
+            children << qobject_cast<QWidget *>(child->object());
+    }
+    return children;
+}
+
+void PressKey(Qt::Key key, QStringList *keys)
+{
+    QWidget *target = QApplication::focusWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    if (keys)
+        *keys << QKeySequence(key).toString();
+    if (target)
+        QTest::keyClick(target, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+}
+
+bool AnswerEveryItemByKeys(const QWidget *window, int limit, QStringList *keys)
+{
+    const auto cellsLeft = [window] {
+        const QList<QRadioButton *> cells = window->findChildren<QRadioButton *>();
+        return std::any_of(cells.begin(), cells.end(),
+                           [window](const QRadioButton *cell) { return cell->isVisibleTo(window); });
+    };
+    for (int i = 0; i < limit && cellsLeft(); ++i) {
+        const bool onCell = qobject_cast<QRadioButton *>(QApplication::focusWidget());
+        PressKey(onCell ? Qt::Key_Space : Qt::Key_Tab, keys);
+    }
+    return !cellsLeft();
+}
+
+bool TabTo(const QWidget *target, int limit, QStringList *keys)
+{
+    for (int i = 0; i < limit && QApplication::focusWidget() != target; ++i)
+        PressKey(Qt::Key_Tab, keys);
+    return QApplication::focusWidget() == target;
+}
+
+bool InkScalesWithTheScreen(QWidget *control, const TFont &design, QString *why)
+{
+    const QString caption = CaptionOf(control);
+    const QImage drawn = control->grab().toImage();
+    const qreal ratio = drawn.devicePixelRatio();
+    const QRect inside = control->contentsRect().adjusted(3, 2, -3, -2);
+    const QRect scaledInside(inside.topLeft() * ratio, inside.size() * ratio);
+    const int ink = InkRows(drawn, scaledInside);
+
+    QImage reference(control->size(), QImage::Format_RGB32);
+    reference.fill(Qt::white);
+    QPainter painter(&reference);
+    painter.setFont(ResolveFont(design, 1.0));
+    painter.setPen(Qt::black);
+    painter.drawText(control->contentsRect(), Qt::AlignCenter, caption);
+    painter.end();
+    const int referenceInk = InkRows(reference, inside);
+
+    const qreal scale = referenceInk > 0 ? qreal(ink) / referenceInk : 0;
+    const bool scales = qAbs(scale - ratio) <= 0.25 * ratio;
+    if (!scales && why) {
+        *why = QStringLiteral("%1: ink %2 device pixels tall at ratio %3, %4 at ratio 1: %5")
+                       .arg(control->objectName()).arg(ink).arg(ratio).arg(referenceInk).arg(caption);
+    }
+    return scales;
 }
 
 bool CaptionFits(const QLabel *panel, QString *why)

@@ -1,7 +1,11 @@
 // Helpers for the window tests of every questionnaire: finding controls by name, reading
-// the screen geometry of a control, and checking that texts fit and can be encoded.
+// the screen geometry of a control, checking that texts fit, scale and can be encoded,
+// driving a window by keys and watching what assistive technology is told.
 #pragma once
 
+#include "appearance.h"
+
+#include <QAccessible>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -40,6 +44,34 @@ QWidget *HeadingAbove(const QList<QWidget *> &headings, const QWidget *cell,
 // cell, among the given candidates; null if none does.
 QWidget *BesideInRow(const QList<QWidget *> &candidates, const QWidget *cell,
                      const QWidget *client);
+
+// The statement panels that lie beside an answer holder: those whose centre lies within
+// the holder's vertical extent, top to bottom.
+QList<QWidget *> StatementsBeside(const QList<QWidget *> &statements, const QWidget *holder,
+                                  const QWidget *client);
+
+// The 1-based place of a widget among others, counted from the top of `client`.
+int PlaceFromTop(const QList<QWidget *> &widgets, const QWidget *widget, const QWidget *client);
+
+// The widgets that assistive technology lists as the children of `widget`, in its order.
+QList<QWidget *> AccessibleChildren(QWidget *widget);
+
+// Presses and releases a key, with the keyboard, on the control with the focus, or on the
+// active window where no control has it. Appends the key's name to `keys` if given.
+void PressKey(Qt::Key key, QStringList *keys = nullptr);
+
+// Answers every item of the active questionnaire window with the keyboard alone: Space on
+// an answer cell with the focus, Tab elsewhere. False if a visible answer cell remains
+// after `limit` keys.
+bool AnswerEveryItemByKeys(const QWidget *window, int limit, QStringList *keys);
+
+// Moves the focus with Tab until `target` has it; false if it does not within `limit` keys.
+bool TabTo(const QWidget *target, int limit, QStringList *keys);
+
+// Whether the ink of a control's caption, as the control draws itself at its screen's
+// device-pixel ratio, is about that ratio times as tall as the caption drawn in `design`
+// at one device pixel a pixel.
+bool InkScalesWithTheScreen(QWidget *control, const TFont &design, QString *why = nullptr);
 
 // Whether a panel's caption is one line that fits inside the panel's bevel at its font.
 bool CaptionFits(const QLabel *panel, QString *why = nullptr);
@@ -85,3 +117,5 @@ T *Named(const QWidget *root, const QString &name)
 }
 
 } // namespace questionnaire::testing
+
+Q_DECLARE_METATYPE(questionnaire::TFont)

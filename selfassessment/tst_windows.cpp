@@ -4,6 +4,8 @@
 
 #include "questionnaire/testsupport.h"
 
+#include <QAccessibleActionInterface>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
@@ -99,8 +101,17 @@ private slots:
     void uppermostTextIsMemo3();
 
     void textsFitTheirControls();
+    void textsScaleWithTheScreen_data();
+    void textsScaleWithTheScreen();
     void textsAreInCodePage1251();
     void authorCommandShowsTheNote();
+
+    void cellsTellTheirItemAndAnswer_data();
+    void cellsTellTheirItemAndAnswer();
+    void itemsAreReadStatementFirst();
+    void nextBarIsPressableWithoutFocus();
+    void revealedResultIsAnnounced();
+    void keyboardAloneFinishesTheQuestionnaire();
 };
 
 void TestSelfAssessmentWindows::cellScoresItsColumnAndHidesItsRow_data()
@@ -426,6 +437,142 @@ void TestSelfAssessmentWindows::authorCommandShowsTheNote()
     QCOMPARE(message.Title, ApplicationTitle());
     QVERIFY(message.OkOnly && message.NoIcon && message.ApplicationModal);
     QVERIFY(!message.Text.isEmpty() && !message.Text.contains('\n'));
+}
+
+void TestSelfAssessmentWindows::textsScaleWithTheScreen_data()
+{
+    QTest::addColumn<bool>("results");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<TFont>("design");
+    QTest::newRow("number heading") << false << "Panel1" << TFont{};
+    QTest::newRow("statement heading") << false << "Panel36" << TFont{"MS Sans Serif", 13};
+    QTest::newRow("heading very often") << false << "Panel67" << TFont{};
+    QTest::newRow("item 1 number") << false << "Panel2" << TFont{};
+    QTest::newRow("item 1 statement") << false << "Panel34" << TFont{};
+    QTest::newRow("item 20 statement") << false << "Panel54" << TFont{};
+    QTest::newRow("next bar") << false << "Panel72" << TFont{"MS Sans Serif", 19};
+    QTest::newRow("result button") << true << "BitBtn1" << TFont{};
+    QTest::newRow("exit button") << true << "BitBtn3" << TFont{};
+}
+
+void TestSelfAssessmentWindows::textsScaleWithTheScreen()
+{
+    QFETCH(bool, results);
+    QFETCH(QString, name);
+    QFETCH(TFont, design);
+    TRun run;
+    TForm &form = results ? static_cast<TForm &>(run.Form2) : run.Form1;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QString why;
+    QVERIFY2(InkScalesWithTheScreen(Named<QWidget>(&form, name), design, &why), qPrintable(why));
+}
+
+void TestSelfAssessmentWindows::cellsTellTheirItemAndAnswer_data()
+{
+    QTest::addColumn<int>("cell");
+    for (int cell = 1; cell <= 160; ++cell)
+        QTest::addRow("RadioButton%d", cell) << cell;
+}
+
+void TestSelfAssessmentWindows::cellsTellTheirItemAndAnswer()
+{
+    QFETCH(int, cell);
+    TRun run;
+    const QWidget *client = run.Form1.Client();
+    auto *button = Named<TRadioButton>(&run.Form1, QStringLiteral("RadioButton%1").arg(cell));
+    QVERIFY(button);
+    const auto *heading = qobject_cast<QLabel *>(HeadingAbove(ColumnHeadings(run.Form1), button, client));
+    const auto *number = qobject_cast<QLabel *>(BesideInRow(NumberCells(run.Form1), button, client));
+    const auto *statement = qobject_cast<QLabel *>(BesideInRow(StatementPanels(run.Form1), button, client));
+    QVERIFY(heading && number && statement);
+    const QString item = number->text() + ". " + statement->text().simplified();
+
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::RadioButton);
+    QCOMPARE(accessible->text(QAccessible::Name), item + " — " + heading->text());
+    QVERIFY(accessible->text(QAccessible::Description).startsWith("Вопрос " + number->text() + " из 32"));
+    QVERIFY(accessible->state().checkable && !accessible->state().checked);
+    button->SetChecked(true);
+    QVERIFY(accessible->state().checked);
+
+    QAccessibleInterface *holder = accessible->parent();
+    QCOMPARE(holder->object(), button->parentWidget());
+    QCOMPARE(holder->role(), QAccessible::Grouping);
+    QCOMPARE(holder->text(QAccessible::Name), item);
+}
+
+void TestSelfAssessmentWindows::itemsAreReadStatementFirst()
+{
+    TRun run;
+    const QList<QWidget *> order = AccessibleChildren(run.Form1.Client());
+    const QList<QWidget *> numbers = NumberCells(run.Form1);
+    const QList<QWidget *> statements = StatementPanels(run.Form1);
+    for (const QGroupBox *holder : run.Form1.findChildren<QGroupBox *>()) {
+        QWidget *statement = BesideInRow(statements, holder->findChild<QWidget *>(), run.Form1.Client());
+        QWidget *number = BesideInRow(numbers, holder->findChild<QWidget *>(), run.Form1.Client());
+        const qsizetype at = order.indexOf(const_cast<QGroupBox *>(holder));
+        QVERIFY2(at >= 2 && order[at - 1] == statement && order[at - 2] == number,
+                 qPrintable(holder->objectName()));
+    }
+}
+
+void TestSelfAssessmentWindows::nextBarIsPressableWithoutFocus()
+{
+    TRun run;
+    run.Form1.show();
+    auto *next = Named<QWidget>(&run.Form1, "Panel72");
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(next);
+    QCOMPARE(accessible->role(), QAccessible::Button);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Далее"));
+    QVERIFY(!accessible->state().focusable);
+    QCOMPARE(next->focusPolicy(), Qt::NoFocus);
+    QAccessibleActionInterface *actions = accessible->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(run.Form2.isVisible());
+
+    // The headings next to it are texts, not buttons.
+    QCOMPARE(QAccessible::queryAccessibleInterface(Named<QWidget>(&run.Form1, "Panel67"))->role(),
+             QAccessible::StaticText);
+}
+
+void TestSelfAssessmentWindows::revealedResultIsAnnounced()
+{
+    TRun run;
+    run.state.Score = 30;
+    run.Form2.show();
+    QVERIFY(QTest::qWaitForWindowActive(&run.Form2));
+    auto *result = Named<QWidget>(&run.Form2, "BitBtn1");
+    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
+    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo2"});
+    // The button keeps the focus, and the screen reader speaks its new description.
+    QVERIFY(result->hasFocus());
+    QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Description),
+             Named<TMemo>(&run.Form2, "Memo2")->toPlainText().simplified());
+}
+
+void TestSelfAssessmentWindows::keyboardAloneFinishesTheQuestionnaire()
+{
+    TRun run;
+    run.Form1.show();
+    QVERIFY(QTest::qWaitForWindowActive(&run.Form1));
+    QStringList keys;
+    QVERIFY2(AnswerEveryItemByKeys(&run.Form1, 200, &keys), qPrintable(keys.join(' ')));
+    for (const QGroupBox *holder : run.Form1.findChildren<QGroupBox *>())
+        QVERIFY(!holder->isVisibleTo(&run.Form1));
+
+    PressKey(Qt::Key_Return, &keys);
+    QVERIFY(run.Form2.isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&run.Form2));
+    QVERIFY(TabTo(Named<QWidget>(&run.Form2, "BitBtn1"), 5, &keys));
+    PressKey(Qt::Key_Enter, &keys);
+    QCOMPARE(ShownTexts(run.Form2).size(), 1);
+    PressKey(Qt::Key_Escape, &keys);
+    QVERIFY(!run.Form2.isVisible());
+    QVERIFY(run.Form1.isVisible());
 }
 
 void TestSelfAssessmentWindows::initTestCase()
