@@ -4,6 +4,7 @@
 
 #include "questionnaire/testsupport.h"
 
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
@@ -126,6 +127,23 @@ QColor Background(const QWidget *widget)
     return widget->palette().color(QPalette::Window);
 }
 
+// The panels of the table as a respondent tells them apart: column headings by their
+// captions, statements in the column under "Вопросы", holders by the cells they hold.
+QList<QWidget *> ColumnHeadings(const TForm1 &form)
+{
+    return PanelsWhere(form.Client(), [](const QLabel *panel) { return Captions.contains(panel->text()); });
+}
+
+QList<QWidget *> StatementPanels(const TForm1 &form)
+{
+    return PanelsWhere(form.Client(), [](const QLabel *panel) { return panel->x() == 0 && panel->y() > 0; });
+}
+
+QList<QWidget *> AnswerHolders(const TForm1 &form)
+{
+    return PanelsWhere(form.Client(), [](const QLabel *panel) { return !panel->findChildren<TRadioButton *>().isEmpty(); });
+}
+
 // Records the order in which watched widgets are hidden.
 class THideRecorder : public QObject
 {
@@ -172,6 +190,14 @@ private slots:
     void closingQuestionnaireEndsTheRun_data();
     void closingQuestionnaireEndsTheRun();
     void textsFitAndEncode();
+    void textsScaleWithTheScreen_data();
+    void textsScaleWithTheScreen();
+
+    void cellsTellTheirItemAndAnswer_data();
+    void cellsTellTheirItemAndAnswer();
+    void itemsAreReadStatementFirst();
+    void revealedResultIsAnnounced();
+    void keyboardAloneFinishesTheQuestionnaire();
 };
 
 void TestWindows::layout_data()
@@ -621,6 +647,94 @@ void TestWindows::textsFitAndEncode()
 void TestWindows::initTestCase()
 {
     IgnoreOffscreenPlatformNotes();
+}
+
+void TestWindows::textsScaleWithTheScreen_data()
+{
+    QTest::addColumn<bool>("results");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<TFont>("design");
+    QTest::newRow("statement heading") << false << "Panel26" << TFont{"MS Sans Serif", 13, true};
+    QTest::newRow("heading never") << false << "Panel27" << TFont{};
+    QTest::newRow("heading very rarely") << false << "Panel28" << TFont{};
+    QTest::newRow("item 1 statement, bold") << false << "Panel1" << TFont{"MS Sans Serif", 11, true};
+    QTest::newRow("item 2 statement") << false << "Panel2" << TFont{};
+    QTest::newRow("item 12 second line") << false << "Panel13" << TFont{};
+    QTest::newRow("next button") << false << "Button1" << TFont{"Times New Roman", 19, true};
+    QTest::newRow("result button") << true << "Button1" << TFont{};
+    QTest::newRow("exit button") << true << "Button2" << TFont{};
+}
+
+void TestWindows::textsScaleWithTheScreen()
+{
+    QFETCH(bool, results);
+    QFETCH(QString, name);
+    QFETCH(TFont, design);
+    TWindows windows;
+    TForm &form = results ? static_cast<TForm &>(windows.Results) : windows.Form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QString why;
+    QVERIFY2(InkScalesWithTheScreen(Named<QWidget>(&form, name), design, &why), qPrintable(why));
+}
+
+void TestWindows::cellsTellTheirItemAndAnswer_data()
+{
+    QTest::addColumn<int>("number");
+    for (int number = 1; number <= 84; ++number)
+        QTest::addRow("RadioButton%d", number) << number;
+}
+
+// Item 12's name holds both of its statement lines.
+void TestWindows::cellsTellTheirItemAndAnswer()
+{
+    QFETCH(int, number);
+    TWindows windows;
+    const QWidget *client = windows.Form.Client();
+    auto *cell = Named<TRadioButton>(&windows.Form, QStringLiteral("RadioButton%1").arg(number));
+    QVERIFY(cell);
+    const auto *heading = qobject_cast<QLabel *>(HeadingAbove(ColumnHeadings(windows.Form), cell, client));
+    const QList<QWidget *> statements = StatementsBeside(StatementPanels(windows.Form), cell->parentWidget(), client);
+    QVERIFY(heading && !statements.isEmpty());
+    const int item = PlaceFromTop(AnswerHolders(windows.Form), cell->parentWidget(), client);
+    QCOMPARE(statements.size(), item == 12 ? 2 : 1);
+    QString why;
+    QVERIFY2(CellTellsItsItemAndAnswer(cell, item, 12, statements, heading, &why), qPrintable(why));
+}
+
+void TestWindows::itemsAreReadStatementFirst()
+{
+    TWindows windows;
+    QString why;
+    QVERIFY2(StatementsAreReadBeforeHolders(windows.Form.Client(), AnswerHolders(windows.Form),
+                                            StatementPanels(windows.Form), &why),
+             qPrintable(why));
+}
+
+void TestWindows::revealedResultIsAnnounced()
+{
+    TWindows windows;
+    windows.State.Score = 30;
+    windows.Results.show();
+    QVERIFY(QTest::qWaitForWindowActive(&windows.Results));
+    windows.PressResult();
+    QCOMPARE(windows.ShownTexts(), QStringList{"Memo1"});
+    auto *result = Named<QWidget>(&windows.Results, "Button1");
+    QVERIFY(result->hasFocus());
+    QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Description),
+             windows.Results.Memo(TResultText::Memo1)->toPlainText().simplified());
+}
+
+void TestWindows::keyboardAloneFinishesTheQuestionnaire()
+{
+    TWindows windows;
+    QVERIFY(windows.Open());
+    QStringList keys;
+    QString why;
+    QVERIFY2(FinishByKeys(&windows.Form, windows.Control("Button1"), &windows.Results,
+                          Named<QWidget>(&windows.Results, "Button1"),
+                          [&] { return windows.ShownTexts().size() == 1; }, &keys, &why),
+             qPrintable(why));
 }
 
 QTEST_MAIN(TestWindows)

@@ -4,6 +4,7 @@
 
 #include "questionnaire/testsupport.h"
 
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
@@ -50,6 +51,12 @@ QList<QWidget *> ColumnHeadings(const TForm1 &form)
 QList<QWidget *> StatementPanels(const TForm1 &form)
 {
     return PanelsWhere(form.Client(), [](const QLabel *panel) { return panel->y() > 0 && !panel->text().isEmpty(); });
+}
+
+// Answer holders are the caption-less panels that hold the cells.
+QList<QWidget *> AnswerHolders(const TForm1 &form)
+{
+    return PanelsWhere(form.Client(), [](const QLabel *panel) { return !panel->findChildren<TRadioButton *>().isEmpty(); });
 }
 
 // Panel n shows the statement of item n.
@@ -133,8 +140,16 @@ private slots:
     void uppermostTextIsMemo4();
 
     void textsFitTheirControls();
+    void textsScaleWithTheScreen_data();
+    void textsScaleWithTheScreen();
     void textsAreInCodePage1251();
     void authorCommandShowsTheNote();
+
+    void cellsTellTheirItemAndAnswer_data();
+    void cellsTellTheirItemAndAnswer();
+    void itemsAreReadStatementFirst();
+    void revealedResultIsAnnounced();
+    void keyboardAloneFinishesTheQuestionnaire();
 };
 
 void TestEmpathyWindows::initTestCase()
@@ -567,6 +582,92 @@ void TestEmpathyWindows::authorCommandShowsTheNote()
     QCOMPARE(message.Title, ApplicationTitle());
     QVERIFY(message.OkOnly && message.NoIcon && message.ApplicationModal);
     QVERIFY(!message.Text.isEmpty() && !message.Text.contains('\n'));
+}
+
+void TestEmpathyWindows::textsScaleWithTheScreen_data()
+{
+    QTest::addColumn<bool>("results");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<TFont>("design");
+    QTest::newRow("statement heading") << false << "Panel73" << TFont{"MS Sans Serif", 24, true};
+    QTest::newRow("heading don't know") << false << "Panel74" << TFont{};
+    QTest::newRow("heading almost always") << false << "Panel78" << TFont{};
+    QTest::newRow("item 1 statement") << false << "Panel1" << TFont{};
+    QTest::newRow("item 20 statement") << false << "Panel20" << TFont{};
+    QTest::newRow("item 36 statement") << false << "Panel36" << TFont{};
+    QTest::newRow("next button") << false << "Button1" << TFont{};
+    QTest::newRow("result button") << true << "Button1" << TFont{};
+    QTest::newRow("exit button") << true << "Button2" << TFont{};
+}
+
+void TestEmpathyWindows::textsScaleWithTheScreen()
+{
+    QFETCH(bool, results);
+    QFETCH(QString, name);
+    QFETCH(TFont, design);
+    TRun run;
+    TForm &form = results ? static_cast<TForm &>(run.Form2) : run.Form1;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QString why;
+    QVERIFY2(InkScalesWithTheScreen(Named<QWidget>(&form, name), design, &why), qPrintable(why));
+}
+
+void TestEmpathyWindows::cellsTellTheirItemAndAnswer_data()
+{
+    QTest::addColumn<int>("cell");
+    for (int cell = 1; cell <= 216; ++cell)
+        QTest::addRow("RadioButton%d", cell) << cell;
+}
+
+void TestEmpathyWindows::cellsTellTheirItemAndAnswer()
+{
+    QFETCH(int, cell);
+    TRun run;
+    const QWidget *client = run.Form1.Client();
+    auto *button = Named<TRadioButton>(&run.Form1, QStringLiteral("RadioButton%1").arg(cell));
+    QVERIFY(button);
+    const auto *heading = qobject_cast<QLabel *>(HeadingAbove(ColumnHeadings(run.Form1), button, client));
+    const QList<QWidget *> statements = StatementsBeside(StatementPanels(run.Form1), button->parentWidget(), client);
+    QVERIFY(heading);
+    QCOMPARE(statements.size(), 1);
+    const int item = PlaceFromTop(AnswerHolders(run.Form1), button->parentWidget(), client);
+    QString why;
+    QVERIFY2(CellTellsItsItemAndAnswer(button, item, 36, statements, heading, &why), qPrintable(why));
+}
+
+void TestEmpathyWindows::itemsAreReadStatementFirst()
+{
+    TRun run;
+    QString why;
+    QVERIFY2(StatementsAreReadBeforeHolders(run.Form1.Client(), AnswerHolders(run.Form1),
+                                            StatementPanels(run.Form1), &why),
+             qPrintable(why));
+}
+
+void TestEmpathyWindows::revealedResultIsAnnounced()
+{
+    TRun run;
+    run.Form2.show();
+    QVERIFY(QTest::qWaitForWindowActive(&run.Form2));
+    auto *result = Named<QWidget>(&run.Form2, "Button1");
+    QVERIFY(ClickNamed(&run.Form2, "Button1"));
+    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo4"});
+    QVERIFY(result->hasFocus());
+    QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Description),
+             run.Form2.Memo(TResultText::Memo4)->toPlainText().simplified());
+}
+
+void TestEmpathyWindows::keyboardAloneFinishesTheQuestionnaire()
+{
+    TRun run;
+    run.Form1.show();
+    QStringList keys;
+    QString why;
+    QVERIFY2(FinishByKeys(&run.Form1, Named<QWidget>(&run.Form1, "Button1"), &run.Form2,
+                          Named<QWidget>(&run.Form2, "Button1"),
+                          [&] { return ShownTexts(run.Form2).size() == 1; }, &keys, &why),
+             qPrintable(why));
 }
 
 QTEST_MAIN(TestEmpathyWindows)

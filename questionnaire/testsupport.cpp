@@ -246,6 +246,59 @@ QList<QWidget *> AccessibleChildren(QWidget *widget)
     return children;
 }
 
+bool CellTellsItsItemAndAnswer(QRadioButton *cell, int item, int itemCount,
+                               const QList<QWidget *> &statements, const QLabel *heading,
+                               QString *why)
+{
+    QStringList captions;
+    for (const QWidget *statement : statements)
+        captions << CaptionOf(statement).simplified();
+    const QString itemName = QStringLiteral("%1. %2").arg(item).arg(captions.join(QLatin1Char(' ')));
+    const QString cellName = itemName + QStringLiteral(" — ") + heading->text();
+
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(cell);
+    QAccessibleInterface *holder = accessible ? accessible->parent() : nullptr;
+    const QString said = accessible ? accessible->text(QAccessible::Name) : QString();
+    QString fault;
+    if (!accessible || accessible->role() != QAccessible::RadioButton)
+        fault = QStringLiteral("not a radio button");
+    else if (said != cellName)
+        fault = QStringLiteral("named \"%1\", not \"%2\"").arg(said, cellName);
+    else if (!accessible->text(QAccessible::Description)
+                      .startsWith(QStringLiteral("Вопрос %1 из %2").arg(item).arg(itemCount)))
+        fault = QStringLiteral("described as \"%1\"").arg(accessible->text(QAccessible::Description));
+    else if (!accessible->state().checkable || accessible->state().checked)
+        fault = QStringLiteral("not an unchecked checkable cell");
+    else if (!holder || holder->object() != cell->parentWidget() || holder->role() != QAccessible::Grouping)
+        fault = QStringLiteral("not inside its holder's group");
+    else if (holder->text(QAccessible::Name) != itemName)
+        fault = QStringLiteral("holder named \"%1\", not \"%2\"").arg(holder->text(QAccessible::Name), itemName);
+    if (fault.isEmpty()) {
+        cell->setChecked(true);
+        if (!accessible->state().checked)
+            fault = QStringLiteral("not checked when checked");
+    }
+    if (!fault.isEmpty() && why)
+        *why = cell->objectName() + QStringLiteral(": ") + fault;
+    return fault.isEmpty();
+}
+
+bool StatementsAreReadBeforeHolders(QWidget *client, const QList<QWidget *> &holders,
+                                    const QList<QWidget *> &statements, QString *why)
+{
+    const QList<QWidget *> order = AccessibleChildren(client);
+    for (QWidget *holder : holders) {
+        const QList<QWidget *> beside = StatementsBeside(statements, holder, client);
+        const qsizetype at = order.indexOf(holder);
+        if (beside.isEmpty() || at < beside.size() || order.mid(at - beside.size(), beside.size()) != beside) {
+            if (why)
+                *why = holder->objectName() + QStringLiteral(" is not read right after its statement");
+            return false;
+        }
+    }
+    return true;
+}
+
 void PressKey(Qt::Key key, QStringList *keys)
 {
     QWidget *target = QApplication::focusWidget();
@@ -276,6 +329,34 @@ bool TabTo(const QWidget *target, int limit, QStringList *keys)
     for (int i = 0; i < limit && QApplication::focusWidget() != target; ++i)
         PressKey(Qt::Key_Tab, keys);
     return QApplication::focusWidget() == target;
+}
+
+bool FinishByKeys(QWidget *questionnaire, QWidget *next, QWidget *results, QWidget *result,
+                  const std::function<bool()> &revealed, QStringList *keys, QString *why)
+{
+    const auto fail = [&](const QString &step) {
+        if (why)
+            *why = step + QStringLiteral(" after ") + keys->join(QLatin1Char(' '));
+        return false;
+    };
+    if (!QTest::qWaitForWindowActive(questionnaire))
+        return fail(QStringLiteral("the questionnaire window is not active"));
+    if (!AnswerEveryItemByKeys(questionnaire, 400, keys))
+        return fail(QStringLiteral("answer cells are left"));
+    if (next && !TabTo(next, 20, keys))
+        return fail(QStringLiteral("the focus does not reach ") + next->objectName());
+    PressKey(Qt::Key_Return, keys);
+    if (!results->isVisible() || !QTest::qWaitForWindowActive(results))
+        return fail(QStringLiteral("the results window is not open and active"));
+    if (!TabTo(result, 10, keys))
+        return fail(QStringLiteral("the focus does not reach ") + result->objectName());
+    PressKey(Qt::Key_Enter, keys);
+    if (!revealed())
+        return fail(QStringLiteral("no result is revealed"));
+    PressKey(Qt::Key_Escape, keys);
+    if (results->isVisible() || !questionnaire->isVisible())
+        return fail(QStringLiteral("Escape does not close the results window alone"));
+    return true;
 }
 
 bool InkScalesWithTheScreen(QWidget *control, const TFont &design, QString *why)

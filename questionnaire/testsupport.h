@@ -15,6 +15,7 @@
 #include <functional>
 
 class QLabel;
+class QRadioButton;
 class QMainWindow;
 class QPlainTextEdit;
 
@@ -56,6 +57,19 @@ int PlaceFromTop(const QList<QWidget *> &widgets, const QWidget *widget, const Q
 // The widgets that assistive technology lists as the children of `widget`, in its order.
 QList<QWidget *> AccessibleChildren(QWidget *widget);
 
+// Whether assistive technology sees an unchecked answer cell as a radio button named
+// "<item>. <statements> — <heading>", described as answering item `item` of `itemCount`,
+// that turns checked when checked, inside a group named "<item>. <statements>". The
+// statements are panels, their captions joined by a blank.
+bool CellTellsItsItemAndAnswer(QRadioButton *cell, int item, int itemCount,
+                               const QList<QWidget *> &statements, const QLabel *heading,
+                               QString *why);
+
+// Whether assistive technology reads, just before each holder, the statement panels
+// beside it, top to bottom.
+bool StatementsAreReadBeforeHolders(QWidget *client, const QList<QWidget *> &holders,
+                                    const QList<QWidget *> &statements, QString *why);
+
 // Presses and releases a key, with the keyboard, on the control with the focus, or on the
 // active window where no control has it. Appends the key's name to `keys` if given.
 void PressKey(Qt::Key key, QStringList *keys = nullptr);
@@ -67,6 +81,14 @@ bool AnswerEveryItemByKeys(const QWidget *window, int limit, QStringList *keys);
 
 // Moves the focus with Tab until `target` has it; false if it does not within `limit` keys.
 bool TabTo(const QWidget *target, int limit, QStringList *keys);
+
+// Runs a questionnaire with the keyboard alone, from its shown questionnaire window to its
+// result: answers every item, opens the results window with Return on `next`, or on the
+// questionnaire window where `next` is null, reveals a result with Enter on `result`, and
+// closes the results window with Escape. False, with the reason, where a step fails.
+// `keys` receives every key pressed.
+bool FinishByKeys(QWidget *questionnaire, QWidget *next, QWidget *results, QWidget *result,
+                  const std::function<bool()> &revealed, QStringList *keys, QString *why);
 
 // Whether the ink of a control's caption, as the control draws itself at its screen's
 // device-pixel ratio, is about that ratio times as tall as the caption drawn in `design`

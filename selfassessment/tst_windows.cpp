@@ -486,35 +486,27 @@ void TestSelfAssessmentWindows::cellsTellTheirItemAndAnswer()
     const auto *number = qobject_cast<QLabel *>(BesideInRow(NumberCells(run.Form1), button, client));
     const auto *statement = qobject_cast<QLabel *>(BesideInRow(StatementPanels(run.Form1), button, client));
     QVERIFY(heading && number && statement);
-    const QString item = number->text() + ". " + statement->text().simplified();
-
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
-    QVERIFY(accessible);
-    QCOMPARE(accessible->role(), QAccessible::RadioButton);
-    QCOMPARE(accessible->text(QAccessible::Name), item + " — " + heading->text());
-    QVERIFY(accessible->text(QAccessible::Description).startsWith("Вопрос " + number->text() + " из 32"));
-    QVERIFY(accessible->state().checkable && !accessible->state().checked);
-    button->SetChecked(true);
-    QVERIFY(accessible->state().checked);
-
-    QAccessibleInterface *holder = accessible->parent();
-    QCOMPARE(holder->object(), button->parentWidget());
-    QCOMPARE(holder->role(), QAccessible::Grouping);
-    QCOMPARE(holder->text(QAccessible::Name), item);
+    QString why;
+    QVERIFY2(CellTellsItsItemAndAnswer(button, number->text().toInt(), 32,
+                                       {const_cast<QLabel *>(statement)}, heading, &why),
+             qPrintable(why));
 }
 
+// Number cell, statement, answers: row by row as a sighted respondent reads.
 void TestSelfAssessmentWindows::itemsAreReadStatementFirst()
 {
     TRun run;
-    const QList<QWidget *> order = AccessibleChildren(run.Form1.Client());
+    QWidget *client = run.Form1.Client();
+    const QList<QGroupBox *> boxes = run.Form1.findChildren<QGroupBox *>();
+    const QList<QWidget *> holders(boxes.begin(), boxes.end());
+    QString why;
+    QVERIFY2(StatementsAreReadBeforeHolders(client, holders, StatementPanels(run.Form1), &why),
+             qPrintable(why));
+    const QList<QWidget *> order = AccessibleChildren(client);
     const QList<QWidget *> numbers = NumberCells(run.Form1);
-    const QList<QWidget *> statements = StatementPanels(run.Form1);
-    for (const QGroupBox *holder : run.Form1.findChildren<QGroupBox *>()) {
-        QWidget *statement = BesideInRow(statements, holder->findChild<QWidget *>(), run.Form1.Client());
-        QWidget *number = BesideInRow(numbers, holder->findChild<QWidget *>(), run.Form1.Client());
-        const qsizetype at = order.indexOf(const_cast<QGroupBox *>(holder));
-        QVERIFY2(at >= 2 && order[at - 1] == statement && order[at - 2] == number,
-                 qPrintable(holder->objectName()));
+    for (QWidget *holder : holders) {
+        const qsizetype at = order.indexOf(holder);
+        QCOMPARE(order[at - 2], BesideInRow(numbers, holder->findChild<QWidget *>(), client));
     }
 }
 
@@ -558,21 +550,13 @@ void TestSelfAssessmentWindows::keyboardAloneFinishesTheQuestionnaire()
 {
     TRun run;
     run.Form1.show();
-    QVERIFY(QTest::qWaitForWindowActive(&run.Form1));
     QStringList keys;
-    QVERIFY2(AnswerEveryItemByKeys(&run.Form1, 200, &keys), qPrintable(keys.join(' ')));
-    for (const QGroupBox *holder : run.Form1.findChildren<QGroupBox *>())
-        QVERIFY(!holder->isVisibleTo(&run.Form1));
-
-    PressKey(Qt::Key_Return, &keys);
-    QVERIFY(run.Form2.isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(&run.Form2));
-    QVERIFY(TabTo(Named<QWidget>(&run.Form2, "BitBtn1"), 5, &keys));
-    PressKey(Qt::Key_Enter, &keys);
-    QCOMPARE(ShownTexts(run.Form2).size(), 1);
-    PressKey(Qt::Key_Escape, &keys);
-    QVERIFY(!run.Form2.isVisible());
-    QVERIFY(run.Form1.isVisible());
+    QString why;
+    // "Далее" takes no focus: Return on the window stands in for it.
+    QVERIFY2(FinishByKeys(&run.Form1, nullptr, &run.Form2, Named<QWidget>(&run.Form2, "BitBtn1"),
+                          [&] { return ShownTexts(run.Form2).size() == 1; }, &keys, &why),
+             qPrintable(why));
+    QVERIFY(run.state.Score > 0);
 }
 
 void TestSelfAssessmentWindows::initTestCase()

@@ -4,6 +4,7 @@
 
 #include "questionnaire/testsupport.h"
 
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
@@ -131,8 +132,16 @@ private slots:
     void windowOpensScrolledDownAndLeft();
 
     void textsFitTheirControls();
+    void textsScaleWithTheScreen_data();
+    void textsScaleWithTheScreen();
     void textsAreInCodePage1251();
     void authorCommandShowsTheNote();
+
+    void cellsTellTheirItemAndAnswer_data();
+    void cellsTellTheirItemAndAnswer();
+    void itemsAreReadStatementFirst();
+    void revealedResultIsAnnounced();
+    void keyboardAloneFinishesTheQuestionnaire();
 };
 
 void TestSelfEsteemWindows::initTestCase()
@@ -499,6 +508,92 @@ void TestSelfEsteemWindows::authorCommandShowsTheNote()
     QCOMPARE(message.Title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     QVERIFY(message.OkOnly && message.NoIcon && message.ApplicationModal);
     QVERIFY(!message.Text.isEmpty() && !message.Text.contains('\n'));
+}
+
+void TestSelfEsteemWindows::textsScaleWithTheScreen_data()
+{
+    QTest::addColumn<bool>("results");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<TFont>("design");
+    QTest::newRow("statement heading") << false << "Panel1" << TFont{"MS Sans Serif", 19, true};
+    QTest::newRow("heading yes") << false << "Panel2" << TFont{"MS Sans Serif", 19, true};
+    QTest::newRow("item 1 statement") << false << "Panel5" << TFont{"MS Sans Serif", 13};
+    QTest::newRow("item 14 statement") << false << "Panel18" << TFont{};
+    QTest::newRow("next button") << false << "BitBtn1" << TFont{"MS Sans Serif", 24};
+    QTest::newRow("result button") << true << "BitBtn1" << TFont{"MS Sans Serif", 13};
+    QTest::newRow("exit button") << true << "BitBtn2" << TFont{"MS Sans Serif", 13};
+}
+
+void TestSelfEsteemWindows::textsScaleWithTheScreen()
+{
+    QFETCH(bool, results);
+    QFETCH(QString, name);
+    QFETCH(TFont, design);
+    TRun run;
+    TForm &form = results ? static_cast<TForm &>(run.Form2) : run.Form1;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QString why;
+    QVERIFY2(InkScalesWithTheScreen(Named<QWidget>(&form, name), design, &why), qPrintable(why));
+}
+
+void TestSelfEsteemWindows::cellsTellTheirItemAndAnswer_data()
+{
+    QTest::addColumn<int>("cell");
+    for (int cell = 1; cell <= 60; ++cell)
+        QTest::addRow("RadioButton%d", cell) << cell;
+}
+
+void TestSelfEsteemWindows::cellsTellTheirItemAndAnswer()
+{
+    QFETCH(int, cell);
+    TRun run;
+    const QWidget *client = run.Form1.Client();
+    auto *button = Named<TRadioButton>(&run.Form1, QStringLiteral("RadioButton%1").arg(cell));
+    QVERIFY(button);
+    const auto *heading = qobject_cast<QLabel *>(HeadingAbove(ColumnHeadings(run.Form1), button, client));
+    const QList<QWidget *> all = StatementPanels(run.Form1);
+    const QList<QWidget *> statements = StatementsBeside(all, button->parentWidget(), client);
+    QVERIFY(heading);
+    QCOMPARE(statements.size(), 1);
+    QString why;
+    QVERIFY2(CellTellsItsItemAndAnswer(button, PlaceFromTop(all, statements.first(), client), 20,
+                                       statements, heading, &why),
+             qPrintable(why));
+}
+
+void TestSelfEsteemWindows::itemsAreReadStatementFirst()
+{
+    TRun run;
+    const QList<QGroupBox *> boxes = run.Form1.findChildren<QGroupBox *>();
+    QString why;
+    QVERIFY2(StatementsAreReadBeforeHolders(run.Form1.Client(), {boxes.begin(), boxes.end()},
+                                            StatementPanels(run.Form1), &why),
+             qPrintable(why));
+}
+
+void TestSelfEsteemWindows::revealedResultIsAnnounced()
+{
+    TRun run;
+    run.Form2.show();
+    QVERIFY(QTest::qWaitForWindowActive(&run.Form2));
+    auto *result = Named<QWidget>(&run.Form2, "BitBtn1");
+    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
+    QCOMPARE(ShownHeadings(run.Form2), QStringList{Medium});
+    QVERIFY(result->hasFocus());
+    QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Description), Medium);
+}
+
+void TestSelfEsteemWindows::keyboardAloneFinishesTheQuestionnaire()
+{
+    TRun run;
+    run.Form1.show();
+    QStringList keys;
+    QString why;
+    QVERIFY2(FinishByKeys(&run.Form1, Named<QWidget>(&run.Form1, "BitBtn1"), &run.Form2,
+                          Named<QWidget>(&run.Form2, "BitBtn1"),
+                          [&] { return ShownHeadings(run.Form2).size() == 1; }, &keys, &why),
+             qPrintable(why));
 }
 
 QTEST_MAIN(TestSelfEsteemWindows)
