@@ -390,7 +390,7 @@ void DescribeAnswerHolder(QWidget *holder, int item, int itemCount, const QStrin
         captions << ToQString(column.Caption);
     holder->setAccessibleName(ItemName(item, statement));
     holder->setAccessibleDescription(QStringLiteral("Вопрос %1 из %2. Ответы: %3")
-                                             .arg(item).arg(itemCount).arg(captions.join(QStringLiteral(", "))));
+                                             .arg(item).arg(itemCount).arg(captions.join(QStringLiteral("; "))));
 }
 
 void DescribeAnswerCell(QWidget *cell, int item, int itemCount, const QString &statement,
