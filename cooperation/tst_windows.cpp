@@ -671,11 +671,9 @@ void TestWindows::textsScaleWithTheScreen()
     QFETCH(QString, name);
     QFETCH(TFont, design);
     TWindows windows;
-    TForm &form = results ? static_cast<TForm &>(windows.Results) : windows.Form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
     QString why;
-    QVERIFY2(InkScalesWithTheScreen(Named<QWidget>(&form, name), design, &why), qPrintable(why));
+    QVERIFY2(InkScalesWithTheScreen(results ? static_cast<TForm *>(&windows.Results) : &windows.Form, name, design, &why),
+             qPrintable(why));
 }
 
 void TestWindows::cellsTellTheirItemAndAnswer_data()
@@ -690,16 +688,12 @@ void TestWindows::cellsTellTheirItemAndAnswer()
 {
     QFETCH(int, number);
     TWindows windows;
-    const QWidget *client = windows.Form.Client();
     auto *cell = Named<TRadioButton>(&windows.Form, QStringLiteral("RadioButton%1").arg(number));
     QVERIFY(cell);
-    const auto *heading = qobject_cast<QLabel *>(HeadingAbove(ColumnHeadings(windows.Form), cell, client));
-    const QList<QWidget *> statements = StatementsBeside(StatementPanels(windows.Form), cell->parentWidget(), client);
-    QVERIFY(heading && !statements.isEmpty());
-    const int item = PlaceFromTop(AnswerHolders(windows.Form), cell->parentWidget(), client);
-    QCOMPARE(statements.size(), item == 12 ? 2 : 1);
     QString why;
-    QVERIFY2(CellTellsItsItemAndAnswer(cell, item, 12, statements, heading, &why), qPrintable(why));
+    QVERIFY2(CellTellsWhatTheTableShows(cell, ColumnHeadings(windows.Form), StatementPanels(windows.Form),
+                                        AnswerHolders(windows.Form), &why),
+             qPrintable(why));
 }
 
 void TestWindows::itemsAreReadStatementFirst()

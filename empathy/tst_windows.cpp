@@ -606,11 +606,9 @@ void TestEmpathyWindows::textsScaleWithTheScreen()
     QFETCH(QString, name);
     QFETCH(TFont, design);
     TRun run;
-    TForm &form = results ? static_cast<TForm &>(run.Form2) : run.Form1;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
     QString why;
-    QVERIFY2(InkScalesWithTheScreen(Named<QWidget>(&form, name), design, &why), qPrintable(why));
+    QVERIFY2(InkScalesWithTheScreen(results ? static_cast<TForm *>(&run.Form2) : &run.Form1, name, design, &why),
+             qPrintable(why));
 }
 
 void TestEmpathyWindows::cellsTellTheirItemAndAnswer_data()
@@ -624,16 +622,12 @@ void TestEmpathyWindows::cellsTellTheirItemAndAnswer()
 {
     QFETCH(int, cell);
     TRun run;
-    const QWidget *client = run.Form1.Client();
     auto *button = Named<TRadioButton>(&run.Form1, QStringLiteral("RadioButton%1").arg(cell));
     QVERIFY(button);
-    const auto *heading = qobject_cast<QLabel *>(HeadingAbove(ColumnHeadings(run.Form1), button, client));
-    const QList<QWidget *> statements = StatementsBeside(StatementPanels(run.Form1), button->parentWidget(), client);
-    QVERIFY(heading);
-    QCOMPARE(statements.size(), 1);
-    const int item = PlaceFromTop(AnswerHolders(run.Form1), button->parentWidget(), client);
     QString why;
-    QVERIFY2(CellTellsItsItemAndAnswer(button, item, 36, statements, heading, &why), qPrintable(why));
+    QVERIFY2(CellTellsWhatTheTableShows(button, ColumnHeadings(run.Form1), StatementPanels(run.Form1),
+                                        AnswerHolders(run.Form1), &why),
+             qPrintable(why));
 }
 
 void TestEmpathyWindows::itemsAreReadStatementFirst()

@@ -246,15 +246,24 @@ QList<QWidget *> AccessibleChildren(QWidget *widget)
     return children;
 }
 
-bool CellTellsItsItemAndAnswer(QRadioButton *cell, int item, int itemCount,
-                               const QList<QWidget *> &statements, const QLabel *heading,
-                               QString *why)
+bool CellTellsWhatTheTableShows(QRadioButton *cell, const QList<QWidget *> &headings,
+                                const QList<QWidget *> &statements,
+                                const QList<QWidget *> &holders, QString *why)
 {
+    const QWidget *client = cell->parentWidget()->parentWidget();
+    const QWidget *heading = HeadingAbove(headings, cell, client);
     QStringList captions;
-    for (const QWidget *statement : statements)
+    for (const QWidget *statement : StatementsBeside(statements, cell->parentWidget(), client))
         captions << CaptionOf(statement).simplified();
+    if (!heading || captions.isEmpty()) {
+        if (why)
+            *why = cell->objectName() + QStringLiteral(" lies under no heading or beside no statement");
+        return false;
+    }
+    const int item = PlaceFromTop(holders, cell->parentWidget(), client);
+    const auto itemCount = holders.size();
     const QString itemName = QStringLiteral("%1. %2").arg(item).arg(captions.join(QLatin1Char(' ')));
-    const QString cellName = itemName + QStringLiteral(" — ") + heading->text();
+    const QString cellName = itemName + QStringLiteral(" — ") + CaptionOf(heading);
 
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(cell);
     QAccessibleInterface *holder = accessible ? accessible->parent() : nullptr;
@@ -359,8 +368,16 @@ bool FinishByKeys(QWidget *questionnaire, QWidget *next, QWidget *results, QWidg
     return true;
 }
 
-bool InkScalesWithTheScreen(QWidget *control, const TFont &design, QString *why)
+bool InkScalesWithTheScreen(QWidget *window, const QString &name, const TFont &design,
+                            QString *why)
 {
+    window->show();
+    auto *control = window->findChild<QWidget *>(name);
+    if (!QTest::qWaitForWindowExposed(window) || !control) {
+        if (why)
+            *why = name + QStringLiteral(" is not shown");
+        return false;
+    }
     const QString caption = CaptionOf(control);
     const QImage drawn = control->grab().toImage();
     const qreal ratio = drawn.devicePixelRatio();

@@ -57,13 +57,15 @@ int PlaceFromTop(const QList<QWidget *> &widgets, const QWidget *widget, const Q
 // The widgets that assistive technology lists as the children of `widget`, in its order.
 QList<QWidget *> AccessibleChildren(QWidget *widget);
 
-// Whether assistive technology sees an unchecked answer cell as a radio button named
-// "<item>. <statements> — <heading>", described as answering item `item` of `itemCount`,
-// that turns checked when checked, inside a group named "<item>. <statements>". The
-// statements are panels, their captions joined by a blank.
-bool CellTellsItsItemAndAnswer(QRadioButton *cell, int item, int itemCount,
-                               const QList<QWidget *> &statements, const QLabel *heading,
-                               QString *why);
+// Whether assistive technology tells of an unchecked answer cell what the table shows:
+// a radio button named "<item>. <statements> — <heading>", described as answering item
+// <item> of all, that turns checked when checked, inside a group named "<item>.
+// <statements>". The heading is the one above the cell, the statements the panels beside
+// its holder, their captions joined by a blank, and the item the holder's place from the
+// top among all holders.
+bool CellTellsWhatTheTableShows(QRadioButton *cell, const QList<QWidget *> &headings,
+                                const QList<QWidget *> &statements,
+                                const QList<QWidget *> &holders, QString *why);
 
 // Whether assistive technology reads, just before each holder, the statement panels
 // beside it, top to bottom.
@@ -90,10 +92,11 @@ bool TabTo(const QWidget *target, int limit, QStringList *keys);
 bool FinishByKeys(QWidget *questionnaire, QWidget *next, QWidget *results, QWidget *result,
                   const std::function<bool()> &revealed, QStringList *keys, QString *why);
 
-// Whether the ink of a control's caption, as the control draws itself at its screen's
-// device-pixel ratio, is about that ratio times as tall as the caption drawn in `design`
-// at one device pixel a pixel.
-bool InkScalesWithTheScreen(QWidget *control, const TFont &design, QString *why = nullptr);
+// Whether the ink of the caption of a window's named control, as the control draws itself
+// in the shown window at its screen's device-pixel ratio, is about that ratio times as
+// tall as the caption drawn in `design` at one device pixel a pixel. Shows the window.
+bool InkScalesWithTheScreen(QWidget *window, const QString &name, const TFont &design,
+                            QString *why);
 
 // Whether a panel's caption is one line that fits inside the panel's bevel at its font.
 bool CaptionFits(const QLabel *panel, QString *why = nullptr);

@@ -461,11 +461,9 @@ void TestSelfAssessmentWindows::textsScaleWithTheScreen()
     QFETCH(QString, name);
     QFETCH(TFont, design);
     TRun run;
-    TForm &form = results ? static_cast<TForm &>(run.Form2) : run.Form1;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
     QString why;
-    QVERIFY2(InkScalesWithTheScreen(Named<QWidget>(&form, name), design, &why), qPrintable(why));
+    QVERIFY2(InkScalesWithTheScreen(results ? static_cast<TForm *>(&run.Form2) : &run.Form1, name, design, &why),
+             qPrintable(why));
 }
 
 void TestSelfAssessmentWindows::cellsTellTheirItemAndAnswer_data()
@@ -479,17 +477,17 @@ void TestSelfAssessmentWindows::cellsTellTheirItemAndAnswer()
 {
     QFETCH(int, cell);
     TRun run;
-    const QWidget *client = run.Form1.Client();
     auto *button = Named<TRadioButton>(&run.Form1, QStringLiteral("RadioButton%1").arg(cell));
     QVERIFY(button);
-    const auto *heading = qobject_cast<QLabel *>(HeadingAbove(ColumnHeadings(run.Form1), button, client));
-    const auto *number = qobject_cast<QLabel *>(BesideInRow(NumberCells(run.Form1), button, client));
-    const auto *statement = qobject_cast<QLabel *>(BesideInRow(StatementPanels(run.Form1), button, client));
-    QVERIFY(heading && number && statement);
+    const QList<QGroupBox *> boxes = run.Form1.findChildren<QGroupBox *>();
+    const QList<QWidget *> holders(boxes.begin(), boxes.end());
     QString why;
-    QVERIFY2(CellTellsItsItemAndAnswer(button, number->text().toInt(), 32,
-                                       {const_cast<QLabel *>(statement)}, heading, &why),
+    QVERIFY2(CellTellsWhatTheTableShows(button, ColumnHeadings(run.Form1), StatementPanels(run.Form1),
+                                        holders, &why),
              qPrintable(why));
+    // The item counted from the top is the one its number cell shows.
+    const auto *number = qobject_cast<QLabel *>(BesideInRow(NumberCells(run.Form1), button, run.Form1.Client()));
+    QCOMPARE(number->text().toInt(), PlaceFromTop(holders, button->parentWidget(), run.Form1.Client()));
 }
 
 // Number cell, statement, answers: row by row as a sighted respondent reads.

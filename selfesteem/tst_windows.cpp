@@ -530,11 +530,9 @@ void TestSelfEsteemWindows::textsScaleWithTheScreen()
     QFETCH(QString, name);
     QFETCH(TFont, design);
     TRun run;
-    TForm &form = results ? static_cast<TForm &>(run.Form2) : run.Form1;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
     QString why;
-    QVERIFY2(InkScalesWithTheScreen(Named<QWidget>(&form, name), design, &why), qPrintable(why));
+    QVERIFY2(InkScalesWithTheScreen(results ? static_cast<TForm *>(&run.Form2) : &run.Form1, name, design, &why),
+             qPrintable(why));
 }
 
 void TestSelfEsteemWindows::cellsTellTheirItemAndAnswer_data()
@@ -548,17 +546,12 @@ void TestSelfEsteemWindows::cellsTellTheirItemAndAnswer()
 {
     QFETCH(int, cell);
     TRun run;
-    const QWidget *client = run.Form1.Client();
     auto *button = Named<TRadioButton>(&run.Form1, QStringLiteral("RadioButton%1").arg(cell));
     QVERIFY(button);
-    const auto *heading = qobject_cast<QLabel *>(HeadingAbove(ColumnHeadings(run.Form1), button, client));
-    const QList<QWidget *> all = StatementPanels(run.Form1);
-    const QList<QWidget *> statements = StatementsBeside(all, button->parentWidget(), client);
-    QVERIFY(heading);
-    QCOMPARE(statements.size(), 1);
+    const QList<QGroupBox *> boxes = run.Form1.findChildren<QGroupBox *>();
     QString why;
-    QVERIFY2(CellTellsItsItemAndAnswer(button, PlaceFromTop(all, statements.first(), client), 20,
-                                       statements, heading, &why),
+    QVERIFY2(CellTellsWhatTheTableShows(button, ColumnHeadings(run.Form1), StatementPanels(run.Form1),
+                                        {boxes.begin(), boxes.end()}, &why),
              qPrintable(why));
 }
 
