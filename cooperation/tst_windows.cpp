@@ -198,6 +198,7 @@ private slots:
     void itemsAreReadStatementFirst();
     void revealedResultIsAnnounced();
     void keyboardAloneFinishesTheQuestionnaire();
+    void windowFitsTheScreenAndNextCanBeReached();
 };
 
 void TestWindows::layout_data()
@@ -728,6 +729,14 @@ void TestWindows::keyboardAloneFinishesTheQuestionnaire()
     QVERIFY2(FinishByKeys(&windows.Form, windows.Control("Button1"), &windows.Results,
                           Named<QWidget>(&windows.Results, "Button1"),
                           [&] { return windows.ShownTexts().size() == 1; }, &keys, &why),
+             qPrintable(why));
+}
+
+void TestWindows::windowFitsTheScreenAndNextCanBeReached()
+{
+    TWindows windows;
+    QString why;
+    QVERIFY2(FitsTheScreenAndReaches(windows.Form, QRect(118, 100, 913, 535), Named<QWidget>(&windows.Form, "Button1"), &why),
              qPrintable(why));
 }
 

@@ -150,6 +150,7 @@ private slots:
     void itemsAreReadStatementFirst();
     void revealedResultIsAnnounced();
     void keyboardAloneFinishesTheQuestionnaire();
+    void windowFitsTheScreenAndNextCanBeReached();
 };
 
 void TestEmpathyWindows::initTestCase()
@@ -661,6 +662,14 @@ void TestEmpathyWindows::keyboardAloneFinishesTheQuestionnaire()
     QVERIFY2(FinishByKeys(&run.Form1, Named<QWidget>(&run.Form1, "Button1"), &run.Form2,
                           Named<QWidget>(&run.Form2, "Button1"),
                           [&] { return ShownTexts(run.Form2).size() == 1; }, &keys, &why),
+             qPrintable(why));
+}
+
+void TestEmpathyWindows::windowFitsTheScreenAndNextCanBeReached()
+{
+    TRun run;
+    QString why;
+    QVERIFY2(FitsTheScreenAndReaches(run.Form1, QRect(0, 109, 1026, 630), Named<QWidget>(&run.Form1, "Button1"), &why),
              qPrintable(why));
 }
 

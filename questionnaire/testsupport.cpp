@@ -15,6 +15,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -366,6 +369,37 @@ bool FinishByKeys(QWidget *questionnaire, QWidget *next, QWidget *results, QWidg
     if (results->isVisible() || !questionnaire->isVisible())
         return fail(QStringLiteral("Escape does not close the results window alone"));
     return true;
+}
+
+bool FitsTheScreenAndReaches(TForm &form, const QRect &designed, const QWidget *target,
+                             QString *why)
+{
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return false;
+    const QRect area = form.screen()->availableGeometry();
+    const QRect frame = form.frameGeometry();
+    const QSize size = designed.size().boundedTo(area.size());
+    QString fault;
+    if (!area.contains(frame))
+        fault = QStringLiteral("lies outside the screen's area");
+    else if (area.contains(designed) ? frame != designed : frame.size() != size)
+        fault = QStringLiteral("is not as designed or fitted");
+
+    QScrollArea *box = form.ScrollBox();
+    box->horizontalScrollBar()->setValue(box->horizontalScrollBar()->maximum());
+    box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+    const QRect seen(target->mapTo(box->viewport(), QPoint(0, 0)), target->size());
+    const QRect view = box->viewport()->rect();
+    if (fault.isEmpty() && (seen.top() < view.top() || seen.bottom() > view.bottom() || !view.intersects(seen)))
+        fault = target->objectName() + QStringLiteral(" cannot be scrolled into view");
+    if (!fault.isEmpty() && why) {
+        *why = QStringLiteral("%1 at (%2, %3) %4 x %5 on an area (%6, %7) %8 x %9 %10")
+                       .arg(form.objectName()).arg(frame.x()).arg(frame.y()).arg(frame.width())
+                       .arg(frame.height()).arg(area.x()).arg(area.y()).arg(area.width())
+                       .arg(area.height()).arg(fault);
+    }
+    return fault.isEmpty();
 }
 
 bool InkScalesWithTheScreen(QWidget *window, const QString &name, const TFont &design,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "appearance.h"
+#include "forms.h"
 
 #include <QAccessible>
 #include <QList>
@@ -91,6 +92,13 @@ bool TabTo(const QWidget *target, int limit, QStringList *keys);
 // `keys` receives every key pressed.
 bool FinishByKeys(QWidget *questionnaire, QWidget *next, QWidget *results, QWidget *result,
                   const std::function<bool()> &revealed, QStringList *keys, QString *why);
+
+// Whether a shown window lies within the available area of its screen, with the outer
+// geometry `designed` where that fits there, moved and reduced no more than it must
+// elsewhere; and whether scrolling its content to the end brings all of `target`'s height
+// and some of its width into view.
+bool FitsTheScreenAndReaches(TForm &form, const QRect &designed, const QWidget *target,
+                             QString *why);
 
 // Whether the ink of the caption of a window's named control, as the control draws itself
 // in the shown window at its screen's device-pixel ratio, is about that ratio times as

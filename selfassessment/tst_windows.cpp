@@ -112,6 +112,7 @@ private slots:
     void nextBarIsPressableWithoutFocus();
     void revealedResultIsAnnounced();
     void keyboardAloneFinishesTheQuestionnaire();
+    void windowFitsTheScreenAndNextCanBeReached();
 };
 
 void TestSelfAssessmentWindows::cellScoresItsColumnAndHidesItsRow_data()
@@ -560,6 +561,14 @@ void TestSelfAssessmentWindows::keyboardAloneFinishesTheQuestionnaire()
 void TestSelfAssessmentWindows::initTestCase()
 {
     questionnaire::testing::IgnoreOffscreenPlatformNotes();
+}
+
+void TestSelfAssessmentWindows::windowFitsTheScreenAndNextCanBeReached()
+{
+    TRun run;
+    QString why;
+    QVERIFY2(FitsTheScreenAndReaches(run.Form1, QRect(174, 49, 814, 681), Named<QWidget>(&run.Form1, "Panel72"), &why),
+             qPrintable(why));
 }
 
 QTEST_MAIN(TestSelfAssessmentWindows)

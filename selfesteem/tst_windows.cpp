@@ -142,6 +142,7 @@ private slots:
     void itemsAreReadStatementFirst();
     void revealedResultIsAnnounced();
     void keyboardAloneFinishesTheQuestionnaire();
+    void windowFitsTheScreenAndNextCanBeReached();
 };
 
 void TestSelfEsteemWindows::initTestCase()
@@ -586,6 +587,14 @@ void TestSelfEsteemWindows::keyboardAloneFinishesTheQuestionnaire()
     QVERIFY2(FinishByKeys(&run.Form1, Named<QWidget>(&run.Form1, "BitBtn1"), &run.Form2,
                           Named<QWidget>(&run.Form2, "BitBtn1"),
                           [&] { return ShownHeadings(run.Form2).size() == 1; }, &keys, &why),
+             qPrintable(why));
+}
+
+void TestSelfEsteemWindows::windowFitsTheScreenAndNextCanBeReached()
+{
+    TRun run;
+    QString why;
+    QVERIFY2(FitsTheScreenAndReaches(run.Form1, QRect(305, 6, 701, 726), Named<QWidget>(&run.Form1, "BitBtn1"), &why),
              qPrintable(why));
 }
 
