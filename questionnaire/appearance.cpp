@@ -33,6 +33,8 @@ void RegisterWineFonts()
 // whose character height (the cell less its internal leading) is 11 pixels. It has no
 // bold strike.
 constexpr int BitmapCharacterHeight = 11;
+
+const char *const DesignFontProperty = "designFont";
 constexpr int BitmapCellHeight = 13;
 
 bool IsFace(const TFont &font, const char *name)
@@ -82,12 +84,24 @@ QFont ResolveFont(const TFont &font)
 
 void ApplyFont(QWidget *widget, const TFont &font)
 {
+    widget->setProperty(DesignFontProperty, QVariant::fromValue(font));
     widget->setFont(ResolveFont(font));
     QPalette palette = widget->palette();
     const QColor color = font.Color.Resolve();
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(role, color);
     widget->setPalette(palette);
+}
+
+void ApplyFontsForScreen(QWidget *window, qreal devicePixelRatio)
+{
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *widget : widgets) {
+        const QVariant design = widget->property(DesignFontProperty);
+        if (design.isValid())
+            widget->setFont(ResolveFont(design.value<TFont>(), devicePixelRatio));
+    }
 }
 
 void ApplyBackground(QWidget *widget, TColor color)

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMetaType>
 #include <QPalette>
 #include <QString>
 
@@ -73,10 +74,17 @@ QString RenderedFamily(const TFont &font, qreal devicePixelRatio = 1);
 QFont ResolveFont(const TFont &font, qreal devicePixelRatio);
 QFont ResolveFont(const TFont &font);
 
-// Gives a widget a design font and its colour as the colour of the widget's text.
+// Gives a widget a design font and its colour as the colour of the widget's text. The
+// widget keeps the design font, so that it can be drawn anew for another screen.
 void ApplyFont(QWidget *widget, const TFont &font);
+
+// Draws the design fonts of a window and its controls for a screen of the given
+// device-pixel ratio.
+void ApplyFontsForScreen(QWidget *window, qreal devicePixelRatio);
 
 // Fills the widget's background with a colour.
 void ApplyBackground(QWidget *widget, TColor color);
 
 } // namespace questionnaire
+
+Q_DECLARE_METATYPE(questionnaire::TFont)

@@ -497,6 +497,13 @@ void TForm::showEvent(QShowEvent *event)
     if (m_opened)
         return;
     m_opened = true;
+    // Fonts were chosen for the sharpest screen; the window's own screen decides, now
+    // and whenever the window moves to another.
+    if (QWindow *window = windowHandle()) {
+        ApplyFontsForScreen(this, devicePixelRatioF());
+        connect(window, &QWindow::screenChanged, this,
+                [this] { ApplyFontsForScreen(this, devicePixelRatioF()); });
+    }
     ApplyDesignGeometry();
     // The scroll bars' ranges are known once the client area has its size; a position
     // beyond the range is lowered to its end.

@@ -189,18 +189,18 @@ inline QString TextOf(const QLabel *control) { return control->text(); }
 inline QString TextOf(const QPlainTextEdit *control) { return control->toPlainText(); }
 
 // ShowOnly, and the text that is then seen, the uppermost of those shown, is announced
-// for the command that revealed it.
+// for the command that revealed it; where none is, the command's description is emptied.
 template <typename Text, typename Control, std::size_t Count>
 void RevealOnly(const std::array<Control *, Count> &controls, const std::vector<Text> &selected,
                 QWidget *command)
 {
     ShowOnly(controls, selected);
-    for (std::size_t i = Count; i-- > 0;) {
-        if (controls[i]->isVisibleTo(controls[i]->window())) {
-            AnnounceRevealed(command, TextOf(controls[i]));
-            return;
-        }
+    QString seen;
+    for (std::size_t i = Count; i-- > 0 && seen.isEmpty();) {
+        if (controls[i]->isVisibleTo(controls[i]->window()))
+            seen = TextOf(controls[i]);
     }
+    AnnounceRevealed(command, seen);
 }
 
 struct TFormDesign

@@ -150,5 +150,3 @@ T *Named(const QWidget *root, const QString &name)
 }
 
 } // namespace questionnaire::testing
-
-Q_DECLARE_METATYPE(questionnaire::TFont)

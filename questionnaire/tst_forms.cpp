@@ -4,6 +4,7 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QFontInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -76,6 +77,7 @@ private slots:
     void windowKeysGiveWayToAFocusedButton();
     void panelsTellWhatTheyAre();
     void toolkitTextsAreRussian();
+    void fontsFollowTheWindowsScreen();
 };
 
 void TestForms::radioClicksOnlyOnBecomingChecked()
@@ -436,6 +438,36 @@ void TestForms::toolkitTextsAreRussian()
     // The Russian translation keeps the message's button as "OK".
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("t"), QStringLiteral("x"), QMessageBox::Ok);
     QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
+}
+
+// The bitmap face stays where a window lies on a screen of ratio 1, beside one of ratio 2.
+void TestForms::fontsFollowTheWindowsScreen()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    const auto withRatio = [&screens](qreal ratio) -> QScreen * {
+        const auto found = std::find_if(screens.begin(), screens.end(),
+                                        [ratio](const QScreen *s) { return s->devicePixelRatio() == ratio; });
+        return found == screens.end() ? nullptr : *found;
+    };
+    QScreen *plainScreen = withRatio(1);
+    QScreen *denseScreen = withRatio(2);
+    if (!plainScreen || !denseScreen)
+        QSKIP("needs a screen of ratio 1 and one of ratio 2, as offscreen-two-screens.json gives");
+    const QPoint inside(100, 100);
+    TForm plain(Design(QStringLiteral("Form1"), QRect(plainScreen->geometry().topLeft() + inside, QSize(300, 200))));
+    TForm dense(Design(QStringLiteral("Form2"), QRect(denseScreen->geometry().topLeft() + inside, QSize(300, 200))));
+    const TPanel *plainPanel = CreatePanel(plain.Client(), {"Panel1", "Далее", {0, 0, 100, 30}});
+    const TPanel *densePanel = CreatePanel(dense.Client(), {"Panel1", "Далее", {0, 0, 100, 30}});
+    plain.show();
+    dense.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain) && QTest::qWaitForWindowExposed(&dense));
+    QCOMPARE(plain.screen(), plainScreen);
+    QCOMPARE(dense.screen(), denseScreen);
+    QCOMPARE(QFontInfo(plainPanel->font()).family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(QFontInfo(densePanel->font()).family(), QStringLiteral("Tahoma"));
+
+    plain.windowHandle()->setScreen(denseScreen);
+    QCOMPARE(QFontInfo(plainPanel->font()).family(), QStringLiteral("Tahoma"));
 }
 
 void TestForms::initTestCase()
