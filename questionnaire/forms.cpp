@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -305,6 +306,12 @@ void ShowMessage(const QString &text)
 
 void InitializeApplication()
 {
+    // Every program carries its own icon under this one resource name, so that its windows
+    // show it without an icon theme; the desktop file name lets a Wayland desktop match the
+    // windows with the program's menu entry and its icon.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/questionnaire/icon.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUESTIONNAIRE_ID_PREFIX ".")
+                                        + QCoreApplication::applicationName());
     // One look on every desktop, so that controls keep their designed proportions.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Only the main window's closing ends a run; another window closed only hides.

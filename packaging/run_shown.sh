@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Starts each program given until its first window is shown, with the show probe loaded,
+# and fails unless every one shows a captioned window with its icon and finds its faces.
+# usage: run_shown.sh PROBE PROGRAM...
+set -euo pipefail
+probe=$1
+shift
+status=0
+for program in "$@"; do
+    if ! report=$(timeout 60 env LD_PRELOAD="$probe" "$program" 2>&1); then
+        echo "$program did not start and end cleanly:"$'\n'"$report"
+        status=1
+        continue
+    fi
+    # Qt's offscreen platform says so whenever a window asks it for what it cannot do.
+    report=$(grep -vx 'This plugin does not support \(propagateSizeHints\|raise\)()' <<<"$report" || true)
+    if ! grep -q '^shown: .' <<<"$report" \
+        || ! grep -qx 'icon: 16 256' <<<"$report" \
+        || ! grep -qx 'fonts: MS Sans Serif;Tahoma;Liberation Serif' <<<"$report" \
+        || [ "$(wc -l <<<"$report")" -ne 3 ]; then
+        echo "$program showed its window otherwise than expected:"$'\n'"$report"
+        status=1
+    fi
+done
+exit $status
