@@ -7,7 +7,9 @@ probe=$1
 shift
 status=0
 for program in "$@"; do
-    if ! report=$(timeout 60 env LD_PRELOAD="$probe" "$program" 2>&1); then
+    # A sanitized program wants its sanitizer's runtime loaded first, ahead of the probe.
+    if ! report=$(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+        timeout 60 env LD_PRELOAD="$probe" "$program" 2>&1); then
         echo "$program did not start and end cleanly:"$'\n'"$report"
         status=1
         continue

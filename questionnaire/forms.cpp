@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMenuBar>
@@ -307,9 +308,11 @@ void ShowMessage(const QString &text)
 void InitializeApplication()
 {
     // Every program carries its own icon under this one resource name, so that its windows
-    // show it without an icon theme; the desktop file name lets a Wayland desktop match the
-    // windows with the program's menu entry and its icon.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/questionnaire/icon.svg")));
+    // show it without an icon theme (tests carry none); the desktop file name lets a Wayland
+    // desktop match the windows with the program's menu entry and its icon.
+    const QString icon = QStringLiteral(":/questionnaire/icon.svg");
+    if (QFile::exists(icon))
+        QApplication::setWindowIcon(QIcon(icon));
     QGuiApplication::setDesktopFileName(QStringLiteral(QUESTIONNAIRE_ID_PREFIX ".")
                                         + QCoreApplication::applicationName());
     // One look on every desktop, so that controls keep their designed proportions.
