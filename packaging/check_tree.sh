@@ -28,6 +28,7 @@ for program in "$@"; do
     fi
     grep -qx "Icon=$id" "$desktop" || fail "$desktop names another icon"
     grep -qx "Exec=$program" "$desktop" || fail "$desktop starts another program"
+    grep -qx "StartupWMClass=$program" "$desktop" || fail "$desktop expects another window class"
     [ -f "$metainfo" ] || continue
     if ! output=$(appstreamcli validate --no-net "$metainfo" 2>&1) || grep -q '^[EW]:' <<<"$output"; then
         fail "appstreamcli validate --no-net $metainfo:"$'\n'"$output"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts each program given until its first window is shown, with the show probe loaded,
-# and fails unless every one shows a captioned window with its icon and finds its faces.
+# and fails unless every one shows a captioned window with its icon, of the window class
+# named after the program (as its desktop entry's StartupWMClass says), and finds its faces.
 # usage: run_shown.sh PROBE PROGRAM...
 set -euo pipefail
 probe=$1
@@ -17,9 +18,10 @@ for program in "$@"; do
     # Qt's offscreen platform says so whenever a window asks it for what it cannot do.
     report=$(grep -vx 'This plugin does not support \(propagateSizeHints\|raise\)()' <<<"$report" || true)
     if ! grep -q '^shown: .' <<<"$report" \
+        || ! grep -qx "class: $(basename "$program")" <<<"$report" \
         || ! grep -qx 'icon: 16 256' <<<"$report" \
         || ! grep -qx 'fonts: MS Sans Serif;Tahoma;Liberation Serif' <<<"$report" \
-        || [ "$(wc -l <<<"$report")" -ne 3 ]; then
+        || [ "$(wc -l <<<"$report")" -ne 4 ]; then
         echo "$program showed its window otherwise than expected:"$'\n'"$report"
         status=1
     fi

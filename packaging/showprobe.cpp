@@ -11,8 +11,9 @@
 
 namespace {
 
-// Reports the window's caption, the sizes at which its icon draws and which of the faces
-// the windows are drawn with are known to the program.
+// Reports the window's caption, its window class (what X11's WM_CLASS names and a desktop
+// entry's StartupWMClass must match), the sizes at which its icon draws and which of the
+// faces the windows are drawn with are known to the program.
 void Report(const QWidget &window)
 {
     QStringList iconSizes;
@@ -26,7 +27,8 @@ void Report(const QWidget &window)
         if (families.contains(QLatin1String(face)))
             faces << QLatin1String(face);
     }
-    std::printf("shown: %s\nicon: %s\nfonts: %s\n", qPrintable(window.windowTitle()),
+    std::printf("shown: %s\nclass: %s\nicon: %s\nfonts: %s\n", qPrintable(window.windowTitle()),
+                qPrintable(QCoreApplication::applicationName()),
                 qPrintable(iconSizes.join(QLatin1Char(' '))), qPrintable(faces.join(QLatin1Char(';'))));
     std::fflush(stdout);
 }
