@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -160,6 +162,8 @@ private slots:
     void everyCellScoresItsColumnAndHidesItsItem_data();
     void everyCellScoresItsColumnAndHidesItsItem();
     void answeringEveryItemLeavesHeaderAndNext();
+    void mouseAnswerLeavesTheViewWhereItIs_data();
+    void mouseAnswerLeavesTheViewWhereItIs();
     void nextOpensResultsWindowOnce();
     void resultShowsOnlyTheCurrentText_data();
     void resultShowsOnlyTheCurrentText();
@@ -383,6 +387,33 @@ void TestWindows::answeringEveryItemLeavesHeaderAndNext()
         expected << QStringLiteral("Panel%1").arg(n);
     expected.sort();
     QCOMPARE(shown, expected);
+}
+
+void TestWindows::mouseAnswerLeavesTheViewWhereItIs_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("column");
+    for (int item = 1; item <= 12; ++item)
+        QTest::addRow("item %d", item) << item << (item - 1) % 7 + 1;
+}
+
+// The whole table fits the window as designed, so the window is made smaller, as on a small
+// screen, and its view put in the middle both ways. The focus passes on from the answered
+// row to a cell that may lie out of view; the view must not follow it, or the respondent's
+// next click lands on another row.
+void TestWindows::mouseAnswerLeavesTheViewWhereItIs()
+{
+    QFETCH(int, item);
+    QFETCH(int, column);
+    TWindows windows;
+    QVERIFY(ShowActive(&windows.Form));
+    windows.Form.resize(600, 300);
+    const QScrollArea *box = windows.Form.ScrollBox();
+    QTRY_VERIFY(box->horizontalScrollBar()->maximum() > 0 && box->verticalScrollBar()->maximum() > 0);
+    auto *cell = Named<TRadioButton>(&windows.Form, QStringLiteral("RadioButton%1").arg(7 * (item - 1) + column));
+    QVERIFY(cell);
+    QString why;
+    QVERIFY2(MouseAnswerKeepsView(cell, windows.Form.ScrollBox(), {0.5, 0.5}, &why), qPrintable(why));
 }
 
 void TestWindows::nextOpensResultsWindowOnce()

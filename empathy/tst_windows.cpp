@@ -130,6 +130,8 @@ private slots:
     void cellCentresLieUnderTheirColumnHeadings();
     void windowsHaveTheirFrameCaptionAndMenu();
     void windowOpensScrolledToTheBottom();
+    void mouseAnswerLeavesTheViewWhereItIs_data();
+    void mouseAnswerLeavesTheViewWhereItIs();
     void uppermostTextIsMemo4();
 
     void textsFitTheirControls();
@@ -495,6 +497,28 @@ void TestEmpathyWindows::windowOpensScrolledToTheBottom()
     QCOMPARE(Named<QWidget>(&run.Form1, "Button1")->geometry().bottom(), bar->value() + view - 1);
     QVERIFY(Named<QWidget>(&run.Form1, "Panel73")->geometry().bottom() < bar->value());
     QVERIFY(Named<QWidget>(&run.Form1, "Panel20")->geometry().top() >= bar->value());
+}
+
+void TestEmpathyWindows::mouseAnswerLeavesTheViewWhereItIs_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("column");
+    for (int item = 1; item <= ItemCount; ++item)
+        QTest::addRow("item %d", item) << item << Captions[(item - 1) % Captions.size()];
+}
+
+// The view in the middle of its range, so that the focus may pass on to a cell out of view;
+// the view must not follow it, or the respondent's next click lands on another row.
+void TestEmpathyWindows::mouseAnswerLeavesTheViewWhereItIs()
+{
+    QFETCH(int, item);
+    QFETCH(QString, column);
+    TRun run;
+    QVERIFY(ShowActive(&run.Form1));
+    TRadioButton *cell = CellOf(run.Form1, item, column);
+    QVERIFY(cell);
+    QString why;
+    QVERIFY2(MouseAnswerKeepsView(cell, run.Form1.ScrollBox(), {0.5, 0.5}, &why), qPrintable(why));
 }
 
 void TestEmpathyWindows::uppermostTextIsMemo4()

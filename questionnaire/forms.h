@@ -170,7 +170,9 @@ struct TFormDesign
 };
 
 // A top-level window with an optional menu bar of commands and a scrolling client area
-// that holds the controls. Windows are independent top-level windows that none owns.
+// that holds the controls. Windows are independent top-level windows that none owns. The
+// view moves only when the respondent scrolls it, or to bring into sight a control that
+// the keyboard has given the focus; nothing done with the mouse moves it.
 class TForm : public QMainWindow
 {
     Q_OBJECT

@@ -129,6 +129,9 @@ private slots:
     void cellsLieUnderTheirColumnsBesideTheirItems();
     void windowsHaveTheirFrameCaptionAndMenu();
     void windowOpensScrolledDownAndLeft();
+    void mouseAnswerLeavesTheViewWhereItIs_data();
+    void mouseAnswerLeavesTheViewWhereItIs();
+    void keyboardFocusComesIntoView();
 
     void textsFitTheirControls();
     void textsAreInCodePage1251();
@@ -456,6 +459,82 @@ void TestSelfEsteemWindows::windowOpensScrolledDownAndLeft()
         QVERIFY(cell);
         QVERIFY(cell->mapTo(viewport, QPoint(0, 0)).x() >= viewport->width());
     }
+}
+
+void TestSelfEsteemWindows::mouseAnswerLeavesTheViewWhereItIs_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QPointF>("view");
+    const QStringList columns{"Да", "Нет", "Не знаю"};
+    for (int item = 1; item <= 20; ++item) {
+        const QString &column = columns[(item - 1) % 3];
+        QTest::addRow("item %d, view at the left edge", item) << item << column << QPointF(0, 0.5);
+        QTest::addRow("item %d, view in the middle", item) << item << column << QPointF(0.5, 0.5);
+        QTest::addRow("item %d, view at the right edge", item) << item << column << QPointF(1, 0.5);
+    }
+}
+
+// The focus passes on from the answered row to a cell that may lie out of view; the view
+// must not follow it, or the respondent's next click lands on another row.
+void TestSelfEsteemWindows::mouseAnswerLeavesTheViewWhereItIs()
+{
+    QFETCH(int, item);
+    QFETCH(QString, column);
+    QFETCH(QPointF, view);
+    TRun run;
+    QVERIFY(ShowActive(&run.Form1));
+    TRadioButton *cell = CellOf(run.Form1, item, column);
+    QVERIFY(cell);
+    QString why;
+    QVERIFY2(MouseAnswerKeepsView(cell, run.Form1.ScrollBox(), view, &why), qPrintable(why));
+}
+
+// Whatever the keyboard gives the focus to comes into view, across as well as down: Tab and
+// Backtab through the window, the arrow keys between the cells of a row, and the focus
+// passing on after Space has answered.
+void TestSelfEsteemWindows::keyboardFocusComesIntoView()
+{
+    TRun run;
+    QVERIFY(ShowActive(&run.Form1));
+    QScrollArea *box = run.Form1.ScrollBox();
+    auto focused = [] { return QApplication::focusWidget(); };
+    QVERIFY(focused());
+
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        QSet<QWidget *> cellsSeen;
+        const QWidget *start = focused();
+        for (int step = 0; step < 100 && (step == 0 || focused() != start); ++step) {
+            QTest::keyClick(focused(), key);
+            if (auto *cell = qobject_cast<TRadioButton *>(focused())) {
+                cellsSeen << cell;
+                QVERIFY2(LiesInView(cell, box), qPrintable(cell->objectName()));
+            }
+        }
+        // Tab enters each row once; the arrow keys move between its cells.
+        QCOMPARE(cellsSeen.size(), 20);
+    }
+
+    const QStringList columns{"Да", "Нет", "Не знаю"};
+    for (int item = 1; item <= 20; ++item) {
+        ScrollToShare(box, {0, 0});
+        CellOf(run.Form1, item, columns[0])->setFocus();
+        const QList<QPair<Qt::Key, int>> moves{
+                {Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Left, 1}, {Qt::Key_Left, 0}};
+        for (const auto &[key, column] : moves) {
+            QTest::keyClick(focused(), key);
+            QCOMPARE(focused(), CellOf(run.Form1, item, columns[column]));
+            QVERIFY2(LiesInView(focused(), box), qPrintable(focused()->objectName()));
+        }
+    }
+
+    ScrollToShare(box, {0, 0});
+    TRadioButton *answered = CellOf(run.Form1, 10, columns[1]);
+    answered->setFocus();
+    QTest::keyClick(answered, Qt::Key_Space);
+    QVERIFY(!answered->isVisible());
+    QVERIFY(qobject_cast<TRadioButton *>(focused()));
+    QVERIFY2(LiesInView(focused(), box), qPrintable(focused()->objectName()));
 }
 
 void TestSelfEsteemWindows::textsFitTheirControls()
