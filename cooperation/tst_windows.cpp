@@ -533,8 +533,9 @@ void TestWindows::startOverKeepsResultsWindowAsItWas()
     QVERIFY(QTest::qWaitForWindowExposed(&windows.Results));
     windows.PressResult();
     auto *memo = Named<TMemo>(&windows.Results, QStringLiteral("Memo3"));
+    const QStringList ownLines = memo->Lines();
     QTest::keyClicks(memo, QStringLiteral("ok! "));
-    const QString typed = memo->toPlainText();
+    QCOMPARE(memo->Lines().first(), QStringLiteral("ok! ") + ownLines.first());
     if (!open)
         QTest::mouseClick(Named<QPushButton>(&windows.Results, QStringLiteral("Button2")), Qt::LeftButton);
 
@@ -559,8 +560,8 @@ void TestWindows::startOverKeepsResultsWindowAsItWas()
     QCOMPARE(windows.State.Score, 3);
     windows.PressResult();
     QCOMPARE(windows.SeenText(), QStringLiteral("Memo3"));
-    // The reset hides the text box but leaves what was typed into it.
-    QCOMPARE(memo->toPlainText(), typed);
+    // The next respondent reads the result's own lines, not what the last one typed.
+    QCOMPARE(memo->Lines(), ownLines);
 }
 
 void TestWindows::menuCommandsInOrder()

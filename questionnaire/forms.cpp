@@ -229,13 +229,20 @@ TMemo::TMemo(QWidget *parent, const QString &name, const QRect &geometry, const 
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(2);
-    setPlainText(lines.join(QLatin1Char('\n')));
+    m_ownText = lines.join(QLatin1Char('\n'));
+    setPlainText(m_ownText);
     SetColor(clWindow);
 }
 
 QStringList TMemo::Lines() const
 {
     return toPlainText().split(QLatin1Char('\n'));
+}
+
+void TMemo::RestoreLines()
+{
+    if (toPlainText() != m_ownText)
+        setPlainText(m_ownText);
 }
 
 void TMemo::SetFont(const TFont &font)

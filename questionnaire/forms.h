@@ -104,8 +104,13 @@ public:
     TMemo(QWidget *parent, const QString &name, const QRect &geometry, const QStringList &lines);
 
     QStringList Lines() const;
+    // Puts back the lines the box was made with, dropping whatever was typed into it.
+    void RestoreLines();
     void SetFont(const TFont &font);
     void SetColor(TColor color);
+
+private:
+    QString m_ownText;
 };
 
 // A push button; its click event is QAbstractButton::clicked.

@@ -266,6 +266,11 @@ void TestSelfAssessmentWindows::resetStartsOver()
     for (const char *cell : {"RadioButton1", "RadioButton8", "RadioButton66", "RadioButton160"})
         QVERIFY(ClickNamed(&run.Form1, cell));
     QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
+    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo1"});
+    TMemo *memo = run.Form2.Memo(TResultText::Memo1);
+    const QStringList ownLines = memo->Lines();
+    QTest::keyClicks(memo, QStringLiteral("ok! "));
+    QCOMPARE(memo->Lines().first(), QStringLiteral("ok! ") + ownLines.first());
     if (!resultsOpen)
         QVERIFY(ClickNamed(&run.Form2, "BitBtn3"));
     const int scroll = run.Form1.ScrollBox()->verticalScrollBar()->value();
@@ -281,9 +286,14 @@ void TestSelfAssessmentWindows::resetStartsOver()
         QVERIFY2(!cell->Checked(), qPrintable(cell->objectName()));
     QCOMPARE(run.Form1.ScrollBox()->verticalScrollBar()->value(), scroll);
 
-    // Every cell answers again, and counts from zero.
+    // Every cell answers again, and counts from zero; the same level comes back in its own
+    // lines, not in what the last respondent typed.
     QVERIFY(ClickNamed(&run.Form1, "RadioButton9"));
     QCOMPARE(run.state.Score, 1);
+    QVERIFY(ClickNamed(&run.Form1, "Panel72"));
+    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
+    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo1"});
+    QCOMPARE(memo->Lines(), ownLines);
 }
 
 void TestSelfAssessmentWindows::controlsHaveTheirGeometryAndFont_data()
