@@ -560,12 +560,16 @@ void TestEmpathyWindows::textsFitTheirControls()
                                               {"Средний уровень эмпатии", 18},
                                               {"Низкий уровень эмпатии", 15},
                                               {"Очень низкий уровень эмпатии", 16}};
+    // A preposition goes to the next line with its word, never hangs at a line's end.
+    const QRegularExpression hanging(" (без|в|во|для|до|за|из|к|ко|на|о|об|от|по|под|при|с|со|у)$");
     run.Form2.show();
     const QList<TMemo *> memos = Memos(run.Form2);
     for (int i = 0; i < memos.size(); ++i) {
         TMemo *memo = memos[i];
         QVERIFY2(memo->Lines().first().startsWith(openings[i].first), qPrintable(memo->objectName()));
         QCOMPARE(memo->Lines().size(), openings[i].second);
+        for (const QString &line : memo->Lines())
+            QVERIFY2(!line.contains(hanging), qPrintable(line));
         memo->show();
         QVERIFY2(LinesFit(memo, &why), qPrintable(why));
         memo->hide();
