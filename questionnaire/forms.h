@@ -114,8 +114,13 @@ public:
     TMemo(QWidget *parent, const QString &name, const QRect &geometry, const QStringList &lines);
 
     QStringList Lines() const;
+    // Puts back the lines the box was made with, dropping whatever was typed into it.
+    void RestoreLines();
     void SetFont(const TFont &font);
     void SetColor(TColor color);
+
+private:
+    QString m_ownText;
 };
 
 // A push button; its click event is QAbstractButton::clicked. With the focus it is
@@ -224,9 +229,11 @@ struct TFormDesign
 QRect FitIntoArea(const QRect &outer, const QRect &available);
 
 // A top-level window with an optional menu bar of commands and a scrolling client area
-// that holds the controls. Windows are independent top-level windows that none owns.
-// A window keeps its design's outer geometry where that fits the available area of its
-// screen; elsewhere it is fitted into it and its content scrolls.
+// that holds the controls. Windows are independent top-level windows that none owns. The
+// view moves only when the respondent scrolls it, or to bring into sight a control that
+// the keyboard has given the focus; nothing done with the mouse moves it. A window keeps
+// its design's outer geometry where that fits the available area of its screen;
+// elsewhere it is fitted into it and its content scrolls.
 class TForm : public QMainWindow
 {
     Q_OBJECT
