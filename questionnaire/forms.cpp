@@ -422,29 +422,20 @@ void TButton::SetFont(const TFont &font)
 
 bool TButton::event(QEvent *event)
 {
-    if (event->type() == QEvent::ShortcutOverride && IsReturnKey(static_cast<QKeyEvent *>(event))) {
+    const auto type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return QPushButton::event(event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (!IsReturnKey(key))
+        return QPushButton::event(event);
+    if (type == QEvent::ShortcutOverride) {
         event->accept();
         return true;
     }
-    return QPushButton::event(event);
-}
-
-void TButton::keyPressEvent(QKeyEvent *event)
-{
-    if (!IsReturnKey(event))
-        return QPushButton::keyPressEvent(event);
-    QKeyEvent space = AsSpace(event);
-    QPushButton::keyPressEvent(&space);
+    QKeyEvent space = AsSpace(key);
+    const bool handled = QPushButton::event(&space);
     event->setAccepted(space.isAccepted());
-}
-
-void TButton::keyReleaseEvent(QKeyEvent *event)
-{
-    if (!IsReturnKey(event))
-        return QPushButton::keyReleaseEvent(event);
-    QKeyEvent space = AsSpace(event);
-    QPushButton::keyReleaseEvent(&space);
-    event->setAccepted(space.isAccepted());
+    return handled;
 }
 
 namespace {

@@ -137,8 +137,6 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
 };
 
 // Tells assistive technology what an answer holder and an answer cell stand for: the
