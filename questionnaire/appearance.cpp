@@ -33,9 +33,10 @@ void RegisterWineFonts()
 // whose character height (the cell less its internal leading) is 11 pixels. It has no
 // bold strike.
 constexpr int BitmapCharacterHeight = 11;
-
-const char *const DesignFontProperty = "designFont";
 constexpr int BitmapCellHeight = 13;
+
+// The widget property that keeps a widget's design font.
+const char *const DesignFontProperty = "designFont";
 
 bool IsFace(const TFont &font, const char *name)
 {
