@@ -243,23 +243,18 @@ void TForm::SetVisible(bool visible)
 }
 
 // The design gives outer sizes, while Qt sizes the client area: the frame's margins are
-// subtracted as soon as the window system tells them, which may be only after showing.
+// subtracted as far as the window system has told them.
 void TForm::ApplyDesignGeometry()
 {
     const QWindow *window = windowHandle();
-    m_appliedMargins = window ? window->frameMargins() : QMargins();
-    const QMargins &m = m_appliedMargins;
+    const QMargins m = window ? window->frameMargins() : QMargins();
     resize(m_design.Outer.width() - m.left() - m.right(),
            m_design.Outer.height() - m.top() - m.bottom());
     move(m_design.Outer.topLeft());
 }
 
-void TForm::showEvent(QShowEvent *event)
+void TForm::Open()
 {
-    QMainWindow::showEvent(event);
-    if (m_opened)
-        return;
-    m_opened = true;
     ApplyDesignGeometry();
     // The scroll bars' ranges are known once the client area has its size; a position
     // beyond the range is lowered to its end.
@@ -267,15 +262,36 @@ void TForm::showEvent(QShowEvent *event)
     m_scrollBox->verticalScrollBar()->setValue(m_design.InitialScroll.y());
 }
 
+void TForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_opening != TOpening::NotShown)
+        return;
+    Open();
+    // A window manager that frames the window tells its margins only after mapping it,
+    // through the move that the framing causes; without one they stay null.
+    const QWindow *window = windowHandle();
+    m_opening = window && window->frameMargins().isNull() ? TOpening::AwaitingFrame
+                                                          : TOpening::Done;
+}
+
 void TForm::moveEvent(QMoveEvent *event)
 {
     QMainWindow::moveEvent(event);
     const QWindow *window = windowHandle();
-    if (m_opened && window && window->frameMargins() != m_appliedMargins) {
-        ApplyDesignGeometry();
-        m_scrollBox->horizontalScrollBar()->setValue(m_design.InitialScroll.x());
-        m_scrollBox->verticalScrollBar()->setValue(m_design.InitialScroll.y());
+    if (m_opening == TOpening::AwaitingFrame && window && !window->frameMargins().isNull()) {
+        m_opening = TOpening::Done;
+        Open();
     }
+}
+
+// Once the window is maximized, made full screen or minimized, its frame is no longer the
+// one the design was drawn with, so a late frame is not waited for any longer.
+void TForm::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && m_opening == TOpening::AwaitingFrame)
+        m_opening = TOpening::Done;
 }
 
 void TForm::closeEvent(QCloseEvent *event)

@@ -195,16 +195,22 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The design geometry and the opening scroll are applied when the window is first
+    // shown, and once more if the window manager tells the frame's margins only after
+    // that; from then on, moving, resizing, maximizing and full screen are the user's.
+    enum class TOpening { NotShown, AwaitingFrame, Done };
+
     void ApplyDesignGeometry();
+    void Open();
 
     TFormDesign m_design;
     QScrollArea *m_scrollBox = nullptr;
     QWidget *m_client = nullptr;
-    QMargins m_appliedMargins;
-    bool m_opened = false;
+    TOpening m_opening = TOpening::NotShown;
 };
 
 // The application's title heads the authorship message; unless a program sets one it is
