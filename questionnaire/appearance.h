@@ -67,8 +67,16 @@ inline constexpr TFont DefaultFont{};
 QString RenderedFamily(const TFont &font);
 
 // The QFont that draws a design font at its character height and weight. Registers the
-// bundled Windows faces with Qt on first use.
+// Windows faces with Qt on first use, and reports once any face that is missing.
 QFont ResolveFont(const TFont &font);
+
+// Where Debian's fonts-wine puts the Windows faces that the windows were drawn with.
+extern const char *const WineFontFolder;
+
+// Registers the Windows faces found in `folder` with Qt; ResolveFont does so for
+// WineFontFolder. Each file that cannot be loaded is reported once per run on standard
+// error, with the Debian package that provides it.
+void RegisterWineFonts(const QString &folder);
 
 // Gives a widget a design font and its colour as the colour of the widget's text.
 void ApplyFont(QWidget *widget, const TFont &font);
