@@ -14,6 +14,9 @@
 #include <QTextDocument>
 #include <QWindow>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace questionnaire {
 
 namespace {
@@ -22,6 +25,15 @@ void Place(QWidget *widget, const QString &name, const QRect &geometry)
 {
     widget->setObjectName(name);
     widget->setGeometry(geometry);
+}
+
+// While a window manager is still framing a window, Qt may measure margins from a frame
+// not yet laid out around the window: some negative, or all of them at its right and
+// bottom. Only a frame that surrounds the window counts.
+bool IsFrame(const QMargins &margins)
+{
+    return margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0
+            && margins.bottom() >= 0 && (margins.left() > 0 || margins.top() > 0);
 }
 
 QString &StoredTitle()
@@ -244,20 +256,24 @@ void TForm::SetVisible(bool visible)
 
 // The design gives outer sizes, while Qt sizes the client area: the frame's margins are
 // subtracted as far as the window system has told them.
-void TForm::ApplyDesignGeometry()
+void TForm::ApplyDesignSize()
 {
     const QWindow *window = windowHandle();
     const QMargins m = window ? window->frameMargins() : QMargins();
     resize(m_design.Outer.width() - m.left() - m.right(),
            m_design.Outer.height() - m.top() - m.bottom());
+}
+
+void TForm::ApplyDesignGeometry()
+{
+    ApplyDesignSize();
     move(m_design.Outer.topLeft());
 }
 
-void TForm::Open()
+// The scroll bars' ranges are known once the client area has its size; a position beyond
+// the range is lowered to its end.
+void TForm::ApplyOpeningScroll()
 {
-    ApplyDesignGeometry();
-    // The scroll bars' ranges are known once the client area has its size; a position
-    // beyond the range is lowered to its end.
     m_scrollBox->horizontalScrollBar()->setValue(m_design.InitialScroll.x());
     m_scrollBox->verticalScrollBar()->setValue(m_design.InitialScroll.y());
 }
@@ -267,21 +283,23 @@ void TForm::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (m_opening != TOpening::NotShown)
         return;
-    Open();
+    ApplyDesignGeometry();
+    ApplyOpeningScroll();
     // A window manager that frames the window tells its margins only after mapping it,
     // through the move that the framing causes; without one they stay null.
     const QWindow *window = windowHandle();
-    m_opening = window && window->frameMargins().isNull() ? TOpening::AwaitingFrame
-                                                          : TOpening::Done;
+    m_opening = window && !IsFrame(window->frameMargins()) ? TOpening::AwaitingFrame
+                                                           : TOpening::Done;
 }
 
 void TForm::moveEvent(QMoveEvent *event)
 {
     QMainWindow::moveEvent(event);
     const QWindow *window = windowHandle();
-    if (m_opening == TOpening::AwaitingFrame && window && !window->frameMargins().isNull()) {
+    if (m_opening == TOpening::AwaitingFrame && window && IsFrame(window->frameMargins())) {
         m_opening = TOpening::Done;
-        Open();
+        ApplyDesignGeometry();
+        ApplyOpeningScroll();
     }
 }
 
@@ -317,6 +335,18 @@ void ShowMessage(const QString &text)
 {
     TMessageBox box(text);
     box.exec();
+}
+
+void RequireGraphicalSession(const char *program)
+{
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (!qEnvironmentVariableIsEmpty(variable))
+            return;
+    }
+    const QByteArray name = QFileInfo(QString::fromLocal8Bit(program)).fileName().toLocal8Bit();
+    std::fprintf(stderr, "%s: нужен графический сеанс (X11 или Wayland) / needs a graphical "
+                         "session (X11 or Wayland)\n", name.constData());
+    std::exit(1);
 }
 
 void InitializeApplication()

@@ -204,8 +204,9 @@ private:
     // that; from then on, moving, resizing, maximizing and full screen are the user's.
     enum class TOpening { NotShown, AwaitingFrame, Done };
 
+    void ApplyDesignSize();
     void ApplyDesignGeometry();
-    void Open();
+    void ApplyOpeningScroll();
 
     TFormDesign m_design;
     QScrollArea *m_scrollBox = nullptr;
@@ -221,6 +222,12 @@ void SetApplicationTitle(const QString &title);
 // A modal message with one OK button and no icon, centred on the screen and titled with
 // the application's title; the other windows take no input until it is dismissed.
 void ShowMessage(const QString &text);
+
+// Without a display to open windows on, Qt would abort with a core dump and a hint to
+// reinstall; instead the program says in one line, in Russian and English, that it needs
+// a graphical session, and exits with status 1. Call first in main, before the
+// QApplication exists; `program` is argv[0].
+void RequireGraphicalSession(const char *program);
 
 // Sets up the look of the windows; call once after the QApplication exists.
 void InitializeApplication();
