@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -160,6 +162,8 @@ private slots:
     void everyCellScoresItsColumnAndHidesItsItem_data();
     void everyCellScoresItsColumnAndHidesItsItem();
     void answeringEveryItemLeavesHeaderAndNext();
+    void mouseAnswerLeavesTheViewWhereItIs_data();
+    void mouseAnswerLeavesTheViewWhereItIs();
     void nextOpensResultsWindowOnce();
     void resultShowsOnlyTheCurrentText_data();
     void resultShowsOnlyTheCurrentText();
@@ -385,6 +389,33 @@ void TestWindows::answeringEveryItemLeavesHeaderAndNext()
     QCOMPARE(shown, expected);
 }
 
+void TestWindows::mouseAnswerLeavesTheViewWhereItIs_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("column");
+    for (int item = 1; item <= 12; ++item)
+        QTest::addRow("item %d", item) << item << (item - 1) % 7 + 1;
+}
+
+// The whole table fits the window as designed, so the window is made smaller, as on a small
+// screen, and its view put in the middle both ways. The focus passes on from the answered
+// row to a cell that may lie out of view; the view must not follow it, or the respondent's
+// next click lands on another row.
+void TestWindows::mouseAnswerLeavesTheViewWhereItIs()
+{
+    QFETCH(int, item);
+    QFETCH(int, column);
+    TWindows windows;
+    QVERIFY(ShowActive(&windows.Form));
+    windows.Form.resize(600, 300);
+    const QScrollArea *box = windows.Form.ScrollBox();
+    QTRY_VERIFY(box->horizontalScrollBar()->maximum() > 0 && box->verticalScrollBar()->maximum() > 0);
+    auto *cell = Named<TRadioButton>(&windows.Form, QStringLiteral("RadioButton%1").arg(7 * (item - 1) + column));
+    QVERIFY(cell);
+    QString why;
+    QVERIFY2(MouseAnswerKeepsView(cell, windows.Form.ScrollBox(), {0.5, 0.5}, &why), qPrintable(why));
+}
+
 void TestWindows::nextOpensResultsWindowOnce()
 {
     TWindows windows;
@@ -502,8 +533,9 @@ void TestWindows::startOverKeepsResultsWindowAsItWas()
     QVERIFY(QTest::qWaitForWindowExposed(&windows.Results));
     windows.PressResult();
     auto *memo = Named<TMemo>(&windows.Results, QStringLiteral("Memo3"));
+    const QStringList ownLines = memo->Lines();
     QTest::keyClicks(memo, QStringLiteral("ok! "));
-    const QString typed = memo->toPlainText();
+    QCOMPARE(memo->Lines().first(), QStringLiteral("ok! ") + ownLines.first());
     if (!open)
         QTest::mouseClick(Named<QPushButton>(&windows.Results, QStringLiteral("Button2")), Qt::LeftButton);
 
@@ -528,8 +560,8 @@ void TestWindows::startOverKeepsResultsWindowAsItWas()
     QCOMPARE(windows.State.Score, 3);
     windows.PressResult();
     QCOMPARE(windows.SeenText(), QStringLiteral("Memo3"));
-    // The reset hides the text box but leaves what was typed into it.
-    QCOMPARE(memo->toPlainText(), typed);
+    // The next respondent reads the result's own lines, not what the last one typed.
+    QCOMPARE(memo->Lines(), ownLines);
 }
 
 void TestWindows::menuCommandsInOrder()

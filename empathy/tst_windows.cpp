@@ -130,6 +130,8 @@ private slots:
     void cellCentresLieUnderTheirColumnHeadings();
     void windowsHaveTheirFrameCaptionAndMenu();
     void windowOpensScrolledToTheBottom();
+    void mouseAnswerLeavesTheViewWhereItIs_data();
+    void mouseAnswerLeavesTheViewWhereItIs();
     void uppermostTextIsMemo4();
 
     void textsFitTheirControls();
@@ -497,6 +499,28 @@ void TestEmpathyWindows::windowOpensScrolledToTheBottom()
     QVERIFY(Named<QWidget>(&run.Form1, "Panel20")->geometry().top() >= bar->value());
 }
 
+void TestEmpathyWindows::mouseAnswerLeavesTheViewWhereItIs_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("column");
+    for (int item = 1; item <= ItemCount; ++item)
+        QTest::addRow("item %d", item) << item << Captions[(item - 1) % Captions.size()];
+}
+
+// The view in the middle of its range, so that the focus may pass on to a cell out of view;
+// the view must not follow it, or the respondent's next click lands on another row.
+void TestEmpathyWindows::mouseAnswerLeavesTheViewWhereItIs()
+{
+    QFETCH(int, item);
+    QFETCH(QString, column);
+    TRun run;
+    QVERIFY(ShowActive(&run.Form1));
+    TRadioButton *cell = CellOf(run.Form1, item, column);
+    QVERIFY(cell);
+    QString why;
+    QVERIFY2(MouseAnswerKeepsView(cell, run.Form1.ScrollBox(), {0.5, 0.5}, &why), qPrintable(why));
+}
+
 void TestEmpathyWindows::uppermostTextIsMemo4()
 {
     TRun run;
@@ -536,12 +560,16 @@ void TestEmpathyWindows::textsFitTheirControls()
                                               {"Средний уровень эмпатии", 18},
                                               {"Низкий уровень эмпатии", 15},
                                               {"Очень низкий уровень эмпатии", 16}};
+    // A preposition goes to the next line with its word, never hangs at a line's end.
+    const QRegularExpression hanging(" (без|в|во|для|до|за|из|к|ко|на|о|об|от|по|под|при|с|со|у)$");
     run.Form2.show();
     const QList<TMemo *> memos = Memos(run.Form2);
     for (int i = 0; i < memos.size(); ++i) {
         TMemo *memo = memos[i];
         QVERIFY2(memo->Lines().first().startsWith(openings[i].first), qPrintable(memo->objectName()));
         QCOMPARE(memo->Lines().size(), openings[i].second);
+        for (const QString &line : memo->Lines())
+            QVERIFY2(!line.contains(hanging), qPrintable(line));
         memo->show();
         QVERIFY2(LinesFit(memo, &why), qPrintable(why));
         memo->hide();

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -65,6 +67,71 @@ protected:
             setGeometry(area);
         }
     }
+};
+
+// Scrolls only to bring into view a control that the keyboard has given the focus (Tab,
+// Backtab, the arrow keys between cells, the focus passing on after a key answers). What
+// the mouse does never moves the view: a click that hides the focused row passes the focus
+// on too, and the row under the pointer must stay where the respondent aimed.
+class TScrollBox : public QScrollArea
+{
+public:
+    explicit TScrollBox(QWidget *parent)
+        : QScrollArea(parent), m_follower(this)
+    {
+    }
+
+    // Qt's scroll area scrolls to every control this reaches, the mouse's doing included;
+    // the follower brings the keyboard's into view instead.
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+
+private:
+    // Watches the application's input, since key and mouse events go to the controls, not
+    // to the window, and a focus change does not tell which of them caused it.
+    class TFocusFollower : public QObject
+    {
+    public:
+        explicit TFocusFollower(TScrollBox *box)
+            : m_box(box)
+        {
+            qApp->installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+                m_keyboardLast = true;
+                break;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::TouchBegin:
+            case QEvent::TabletPress:
+                m_keyboardLast = false;
+                break;
+            case QEvent::FocusIn:
+                if (m_keyboardLast && watched->isWidgetType()) {
+                    const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+                    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+                        m_box->ensureWidgetVisible(static_cast<QWidget *>(watched));
+                }
+                break;
+            default:
+                break;
+            }
+            return false;
+        }
+
+    private:
+        TScrollBox *m_box;
+        bool m_keyboardLast = false;
+    };
+
+    TFocusFollower m_follower;
 };
 
 } // namespace
@@ -176,13 +243,20 @@ TMemo::TMemo(QWidget *parent, const QString &name, const QRect &geometry, const 
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(2);
-    setPlainText(lines.join(QLatin1Char('\n')));
+    m_ownText = lines.join(QLatin1Char('\n'));
+    setPlainText(m_ownText);
     SetColor(clWindow);
 }
 
 QStringList TMemo::Lines() const
 {
     return toPlainText().split(QLatin1Char('\n'));
+}
+
+void TMemo::RestoreLines()
+{
+    if (toPlainText() != m_ownText)
+        setPlainText(m_ownText);
 }
 
 void TMemo::SetFont(const TFont &font)
@@ -221,7 +295,7 @@ TForm::TForm(const TFormDesign &design)
     ApplyFont(this, design.Font);
     ApplyBackground(this, design.Color);
 
-    m_scrollBox = new QScrollArea(this);
+    m_scrollBox = new TScrollBox(this);
     m_scrollBox->setObjectName(QStringLiteral("ScrollBox"));
     m_scrollBox->setFrameShape(QFrame::NoFrame);
     m_scrollBox->setWidgetResizable(false);
@@ -351,6 +425,14 @@ void RequireGraphicalSession(const char *program)
 
 void InitializeApplication()
 {
+    // Every program carries its own icon under this one resource name, so that its windows
+    // show it without an icon theme (tests carry none); the desktop file name lets a Wayland
+    // desktop match the windows with the program's menu entry and its icon.
+    const QString icon = QStringLiteral(":/questionnaire/icon.svg");
+    if (QFile::exists(icon))
+        QApplication::setWindowIcon(QIcon(icon));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUESTIONNAIRE_ID_PREFIX ".")
+                                        + QCoreApplication::applicationName());
     // One look on every desktop, so that controls keep their designed proportions.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Only the main window's closing ends a run; another window closed only hides.

@@ -104,8 +104,13 @@ public:
     TMemo(QWidget *parent, const QString &name, const QRect &geometry, const QStringList &lines);
 
     QStringList Lines() const;
+    // Puts back the lines the box was made with, dropping whatever was typed into it.
+    void RestoreLines();
     void SetFont(const TFont &font);
     void SetColor(TColor color);
+
+private:
+    QString m_ownText;
 };
 
 // A push button; its click event is QAbstractButton::clicked.
@@ -170,7 +175,9 @@ struct TFormDesign
 };
 
 // A top-level window with an optional menu bar of commands and a scrolling client area
-// that holds the controls. Windows are independent top-level windows that none owns.
+// that holds the controls. Windows are independent top-level windows that none owns. The
+// view moves only when the respondent scrolls it, or to bring into sight a control that
+// the keyboard has given the focus; nothing done with the mouse moves it.
 class TForm : public QMainWindow
 {
     Q_OBJECT

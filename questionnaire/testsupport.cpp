@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -171,6 +173,51 @@ TMessageSeen MessageShownBy(const std::function<void()> &action)
     timer.start(0);
     action();
     return seen;
+}
+
+bool ShowActive(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+QPoint ScrollPosition(const QScrollArea *box)
+{
+    return {box->horizontalScrollBar()->value(), box->verticalScrollBar()->value()};
+}
+
+QPoint ScrollToShare(QScrollArea *box, const QPointF &share)
+{
+    QScrollBar *across = box->horizontalScrollBar();
+    QScrollBar *down = box->verticalScrollBar();
+    across->setValue(qRound(across->maximum() * share.x()));
+    down->setValue(qRound(down->maximum() * share.y()));
+    return ScrollPosition(box);
+}
+
+bool LiesInView(const QWidget *widget, const QScrollArea *box)
+{
+    const QRect place(widget->mapTo(box->viewport(), QPoint(0, 0)), widget->size());
+    return box->viewport()->rect().contains(place);
+}
+
+bool MouseAnswerKeepsView(QWidget *cell, QScrollArea *box, const QPointF &view, QString *why)
+{
+    const QPoint scroll = ScrollToShare(box, view);
+    QTest::mouseClick(cell, Qt::LeftButton);
+    QString fault;
+    if (cell->isVisible())
+        fault = QStringLiteral("the row stays");
+    else if (!cell->window()->isAncestorOf(QApplication::focusWidget()))
+        fault = QStringLiteral("the focus has left the window");
+    else if (ScrollPosition(box) != scroll)
+        fault = QStringLiteral("the view moves from (%1, %2) to (%3, %4)")
+                        .arg(scroll.x()).arg(scroll.y())
+                        .arg(ScrollPosition(box).x()).arg(ScrollPosition(box).y());
+    if (why)
+        *why = cell->objectName() + QStringLiteral(": ") + fault;
+    return fault.isEmpty();
 }
 
 bool CaptionFits(const QLabel *panel, QString *why)

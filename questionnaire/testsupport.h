@@ -13,6 +13,7 @@
 class QLabel;
 class QMainWindow;
 class QPlainTextEdit;
+class QScrollArea;
 
 namespace questionnaire::testing {
 
@@ -40,6 +41,26 @@ QWidget *HeadingAbove(const QList<QWidget *> &headings, const QWidget *cell,
 // cell, among the given candidates; null if none does.
 QWidget *BesideInRow(const QList<QWidget *> &candidates, const QWidget *cell,
                      const QWidget *client);
+
+// Shows a window and makes it the active one, so that a click gives the focus as on a
+// desktop; false if it does not become active.
+bool ShowActive(QWidget *window);
+
+// The view's scroll position, horizontal and vertical.
+QPoint ScrollPosition(const QScrollArea *box);
+
+// Scrolls the view to the given share of each scroll range (0 the start, 1 the end) and
+// returns the position reached.
+QPoint ScrollToShare(QScrollArea *box, const QPointF &share);
+
+// Whether the whole of the widget lies inside the view.
+bool LiesInView(const QWidget *widget, const QScrollArea *box);
+
+// Scrolls the view to the given share of its ranges and clicks the answer cell with the
+// mouse, its window being active, so that the press gives the cell the focus and hiding
+// its row passes the focus on. True if the row went and the view stayed where it was.
+bool MouseAnswerKeepsView(QWidget *cell, QScrollArea *box, const QPointF &view,
+                          QString *why = nullptr);
 
 // Whether a panel's caption is one line that fits inside the panel's bevel at its font.
 bool CaptionFits(const QLabel *panel, QString *why = nullptr);

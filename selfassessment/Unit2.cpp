@@ -52,8 +52,10 @@ void TForm2::BitBtn3Click()
 
 void TForm2::HideResultTexts()
 {
-    for (TMemo *memo : m_memos)
+    for (TMemo *memo : m_memos) {
         memo->hide();
+        memo->RestoreLines();
+    }
 }
 
 TMemo *TForm2::Memo(TResultText text) const

@@ -60,6 +60,22 @@ QList<QWidget *> StatementPanels(const TForm1 &form)
     });
 }
 
+// The cell that a respondent clicks to give the answer under `heading` to the item: it lies
+// under the heading and beside the number cell that shows the item's number.
+TRadioButton *CellOf(const TForm1 &form, int item, const QString &heading)
+{
+    const QWidget *client = form.Client();
+    const QList<QWidget *> headings = ColumnHeadings(form);
+    const QList<QWidget *> numbers = NumberCells(form);
+    for (TRadioButton *cell : form.findChildren<TRadioButton *>()) {
+        const auto *above = qobject_cast<TPanel *>(HeadingAbove(headings, cell, client));
+        const auto *number = qobject_cast<TPanel *>(BesideInRow(numbers, cell, client));
+        if (above && number && above->text() == heading && number->text() == QString::number(item))
+            return cell;
+    }
+    return nullptr;
+}
+
 QList<TMemo *> Memos(const TForm2 &form)
 {
     return {Named<TMemo>(&form, "Memo1"), Named<TMemo>(&form, "Memo2"), Named<TMemo>(&form, "Memo3")};
@@ -96,6 +112,8 @@ private slots:
     void controlsHaveTheirGeometryAndFont();
     void windowsHaveTheirFrameCaptionAndMenu();
     void windowOpensScrolledDown();
+    void mouseAnswerLeavesTheViewWhereItIs_data();
+    void mouseAnswerLeavesTheViewWhereItIs();
     void uppermostTextIsMemo3();
 
     void textsFitTheirControls();
@@ -248,6 +266,11 @@ void TestSelfAssessmentWindows::resetStartsOver()
     for (const char *cell : {"RadioButton1", "RadioButton8", "RadioButton66", "RadioButton160"})
         QVERIFY(ClickNamed(&run.Form1, cell));
     QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
+    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo1"});
+    TMemo *memo = run.Form2.Memo(TResultText::Memo1);
+    const QStringList ownLines = memo->Lines();
+    QTest::keyClicks(memo, QStringLiteral("ok! "));
+    QCOMPARE(memo->Lines().first(), QStringLiteral("ok! ") + ownLines.first());
     if (!resultsOpen)
         QVERIFY(ClickNamed(&run.Form2, "BitBtn3"));
     const int scroll = run.Form1.ScrollBox()->verticalScrollBar()->value();
@@ -263,9 +286,14 @@ void TestSelfAssessmentWindows::resetStartsOver()
         QVERIFY2(!cell->Checked(), qPrintable(cell->objectName()));
     QCOMPARE(run.Form1.ScrollBox()->verticalScrollBar()->value(), scroll);
 
-    // Every cell answers again, and counts from zero.
+    // Every cell answers again, and counts from zero; the same level comes back in its own
+    // lines, not in what the last respondent typed.
     QVERIFY(ClickNamed(&run.Form1, "RadioButton9"));
     QCOMPARE(run.state.Score, 1);
+    QVERIFY(ClickNamed(&run.Form1, "Panel72"));
+    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
+    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo1"});
+    QCOMPARE(memo->Lines(), ownLines);
 }
 
 void TestSelfAssessmentWindows::controlsHaveTheirGeometryAndFont_data()
@@ -367,6 +395,29 @@ void TestSelfAssessmentWindows::windowOpensScrolledDown()
     QCOMPARE(-run.Form1.Client()->y(), expected);
     // The header row lies above the view.
     QVERIFY(Named<QWidget>(&run.Form1, "Panel1")->geometry().bottom() < expected);
+}
+
+void TestSelfAssessmentWindows::mouseAnswerLeavesTheViewWhereItIs_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("column");
+    const QStringList columns{"Очень часто", "Часто", "Иногда", "Редко", "Никогда"};
+    for (int item = 1; item <= 32; ++item)
+        QTest::addRow("item %d", item) << item << columns[(item - 1) % 5];
+}
+
+// The view in the middle of its range, so that the focus may pass on to a cell out of view;
+// the view must not follow it, or the respondent's next click lands on another row.
+void TestSelfAssessmentWindows::mouseAnswerLeavesTheViewWhereItIs()
+{
+    QFETCH(int, item);
+    QFETCH(QString, column);
+    TRun run;
+    QVERIFY(ShowActive(&run.Form1));
+    TRadioButton *cell = CellOf(run.Form1, item, column);
+    QVERIFY(cell);
+    QString why;
+    QVERIFY2(MouseAnswerKeepsView(cell, run.Form1.ScrollBox(), {0.5, 0.5}, &why), qPrintable(why));
 }
 
 void TestSelfAssessmentWindows::uppermostTextIsMemo3()
