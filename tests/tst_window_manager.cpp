@@ -185,7 +185,11 @@ void TestWindowManager::windowKeepsWhatTheWindowManagerGives_data()
         {"full screen", TStep::FullScreen},
         {"moved", TStep::Move},
     };
+    // CTest runs each program's rows as a test of its own.
+    const QByteArray only = qgetenv("QUESTIONNAIRE_PROGRAM");
     for (const auto &program : programs) {
+        if (!only.isEmpty() && only != program.Program)
+            continue;
         for (const auto &step : steps) {
             // openbox offers no full screen to a tool window, which selfassessment's
             // questionnaire window is.
