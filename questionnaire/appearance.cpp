@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QSet>
 #include <QWidget>
 
 #include <cstring>
@@ -16,16 +17,34 @@ namespace {
 // fonts-wine installs them. They lie outside fontconfig's path, so Qt learns of them here.
 // Its bold Tahoma has the regular strokes on wider spacing, so it is left out: Qt then
 // emboldens the regular face, which really draws bold.
-const char *const WineFontFolder = "/usr/share/wine/fonts";
 const char *const WineFontFiles[] = {"ms_sans_serif.ttf", "tahoma.ttf"};
+const char *const WineFontPackage = "fonts-wine";
 
-void RegisterWineFonts()
+// Faces that fontconfig finds by itself, with the package that brings each.
+struct TSystemFace
+{
+    const char *Family;
+    const char *Package;
+};
+const TSystemFace SystemFaces[] = {{"Liberation Serif", "fonts-liberation2"}};
+
+// Without its faces a window still opens, but its texts are drawn in another face and
+// may be clipped; a line on standard error says what to install.
+void ReportMissingFace(const QString &what, const char *package)
+{
+    qWarning("%s: cannot load the font %s; it comes with the Debian package %s",
+             qPrintable(QCoreApplication::applicationName()), qPrintable(what), package);
+}
+
+void RegisterFaces()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        const QDir folder(QString::fromLatin1(WineFontFolder));
-        for (const char *file : WineFontFiles)
-            QFontDatabase::addApplicationFont(folder.filePath(QString::fromLatin1(file)));
+        RegisterWineFonts(QString::fromLatin1(WineFontFolder));
+        for (const TSystemFace &face : SystemFaces) {
+            if (!QFontDatabase::hasFamily(QString::fromLatin1(face.Family)))
+                ReportMissingFace(QString::fromLatin1(face.Family), face.Package);
+        }
     });
 }
 
@@ -53,6 +72,22 @@ bool IsBitmapStrike(const TFont &font, qreal devicePixelRatio)
 
 } // namespace
 
+const char *const WineFontFolder = "/usr/share/wine/fonts";
+
+void RegisterWineFonts(const QString &folder)
+{
+    static QSet<QString> tried;
+    const QDir dir(folder);
+    for (const char *file : WineFontFiles) {
+        const QString path = dir.filePath(QString::fromLatin1(file));
+        if (tried.contains(path))
+            continue;
+        tried.insert(path);
+        if (QFontDatabase::addApplicationFont(path) < 0)
+            ReportMissingFace(path, WineFontPackage);
+    }
+}
+
 QColor TColor::Resolve() const
 {
     return m_system ? QGuiApplication::palette().color(QPalette::Active, m_role) : QColor(m_rgb);
@@ -69,7 +104,7 @@ QString RenderedFamily(const TFont &font, qreal devicePixelRatio)
 
 QFont ResolveFont(const TFont &font, qreal devicePixelRatio)
 {
-    RegisterWineFonts();
+    RegisterFaces();
     QFont resolved(RenderedFamily(font, devicePixelRatio));
     // Qt sizes a scalable face by its em, which is the character height; the bitmap strike
     // is known to Qt by its cell height.

@@ -70,9 +70,18 @@ QString RenderedFamily(const TFont &font, qreal devicePixelRatio = 1);
 
 // The QFont that draws a design font at its character height and weight, in pixels of
 // the layout, on screens of the given device-pixel ratio; by default that of the sharpest
-// screen. Registers the bundled Windows faces with Qt on first use.
+// screen. Registers the Windows faces with Qt on first use, and reports once any face that
+// is missing.
 QFont ResolveFont(const TFont &font, qreal devicePixelRatio);
 QFont ResolveFont(const TFont &font);
+
+// Where Debian's fonts-wine puts the Windows faces that the windows were drawn with.
+extern const char *const WineFontFolder;
+
+// Registers the Windows faces found in `folder` with Qt; ResolveFont does so for
+// WineFontFolder. Each file that cannot be loaded is reported once per run on standard
+// error, with the Debian package that provides it.
+void RegisterWineFonts(const QString &folder);
 
 // Gives a widget a design font and its colour as the colour of the widget's text. The
 // widget keeps the design font, so that it can be drawn anew for another screen.

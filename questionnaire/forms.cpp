@@ -24,6 +24,8 @@
 #include <QWindow>
 
 #include <mutex>
+#include <cstdio>
+#include <cstdlib>
 
 namespace questionnaire {
 
@@ -162,6 +164,15 @@ QRect AvailableAreaFor(const QRect &outer)
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : outer;
+}
+
+// While a window manager is still framing a window, Qt may measure margins from a frame
+// not yet laid out around the window: some negative, or all of them at its right and
+// bottom. Only a frame that surrounds the window counts.
+bool IsFrame(const QMargins &margins)
+{
+    return margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0
+            && margins.bottom() >= 0 && (margins.left() > 0 || margins.top() > 0);
 }
 
 QString &StoredTitle()
@@ -545,23 +556,30 @@ void TForm::SetVisible(bool visible)
 }
 
 // The design gives outer sizes, while Qt sizes the client area: the frame's margins are
-// subtracted as soon as the window system tells them, which may be only after showing.
+// subtracted as far as the window system has told them. A window larger than its screen's
+// free area is fitted into it.
 void TForm::ApplyDesignGeometry()
 {
     const QWindow *window = windowHandle();
-    m_appliedMargins = window ? window->frameMargins() : QMargins();
-    const QMargins &m = m_appliedMargins;
+    const QMargins m = window ? window->frameMargins() : QMargins();
     const QRect outer = FitIntoArea(m_design.Outer, AvailableAreaFor(m_design.Outer));
     resize(outer.width() - m.left() - m.right(), outer.height() - m.top() - m.bottom());
     move(outer.topLeft());
 }
 
+// The scroll bars' ranges are known once the client area has its size; a position beyond
+// the range is lowered to its end.
+void TForm::ApplyOpeningScroll()
+{
+    m_scrollBox->horizontalScrollBar()->setValue(m_design.InitialScroll.x());
+    m_scrollBox->verticalScrollBar()->setValue(m_design.InitialScroll.y());
+}
+
 void TForm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (m_opened)
+    if (m_opening != TOpening::NotShown)
         return;
-    m_opened = true;
     // Fonts were chosen for the sharpest screen; the window's own screen decides, now
     // and whenever the window moves to another.
     if (QWindow *window = windowHandle()) {
@@ -570,21 +588,32 @@ void TForm::showEvent(QShowEvent *event)
                 [this] { ApplyFontsForScreen(this, devicePixelRatioF()); });
     }
     ApplyDesignGeometry();
-    // The scroll bars' ranges are known once the client area has its size; a position
-    // beyond the range is lowered to its end.
-    m_scrollBox->horizontalScrollBar()->setValue(m_design.InitialScroll.x());
-    m_scrollBox->verticalScrollBar()->setValue(m_design.InitialScroll.y());
+    ApplyOpeningScroll();
+    // A window manager that frames the window tells its margins only after mapping it,
+    // through the move that the framing causes; without one they stay null.
+    const QWindow *window = windowHandle();
+    m_opening = window && !IsFrame(window->frameMargins()) ? TOpening::AwaitingFrame
+                                                           : TOpening::Done;
 }
 
 void TForm::moveEvent(QMoveEvent *event)
 {
     QMainWindow::moveEvent(event);
     const QWindow *window = windowHandle();
-    if (m_opened && window && window->frameMargins() != m_appliedMargins) {
+    if (m_opening == TOpening::AwaitingFrame && window && IsFrame(window->frameMargins())) {
+        m_opening = TOpening::Done;
         ApplyDesignGeometry();
-        m_scrollBox->horizontalScrollBar()->setValue(m_design.InitialScroll.x());
-        m_scrollBox->verticalScrollBar()->setValue(m_design.InitialScroll.y());
+        ApplyOpeningScroll();
     }
+}
+
+// Once the window is maximized, made full screen or minimized, its frame is no longer the
+// one the design was drawn with, so a late frame is not waited for any longer.
+void TForm::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && m_opening == TOpening::AwaitingFrame)
+        m_opening = TOpening::Done;
 }
 
 void TForm::closeEvent(QCloseEvent *event)
@@ -622,6 +651,18 @@ void LoadToolkitTranslations()
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&translator);
     }
+}
+
+void RequireGraphicalSession(const char *program)
+{
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (!qEnvironmentVariableIsEmpty(variable))
+            return;
+    }
+    const QByteArray name = QFileInfo(QString::fromLocal8Bit(program)).fileName().toLocal8Bit();
+    std::fprintf(stderr, "%s: нужен графический сеанс (X11 или Wayland) / needs a graphical "
+                         "session (X11 or Wayland)\n", name.constData());
+    std::exit(1);
 }
 
 void InitializeApplication()

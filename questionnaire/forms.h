@@ -265,16 +265,22 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The design geometry and the opening scroll are applied when the window is first
+    // shown, and once more if the window manager tells the frame's margins only after
+    // that; from then on, moving, resizing, maximizing and full screen are the user's.
+    enum class TOpening { NotShown, AwaitingFrame, Done };
+
     void ApplyDesignGeometry();
+    void ApplyOpeningScroll();
 
     TFormDesign m_design;
     QScrollArea *m_scrollBox = nullptr;
     QWidget *m_client = nullptr;
-    QMargins m_appliedMargins;
-    bool m_opened = false;
+    TOpening m_opening = TOpening::NotShown;
 };
 
 // The application's title heads the authorship message; unless a program sets one it is
@@ -288,6 +294,12 @@ void ShowMessage(const QString &text);
 
 // Loads the toolkit's Russian translations, once.
 void LoadToolkitTranslations();
+
+// Without a display to open windows on, Qt would abort with a core dump and a hint to
+// reinstall; instead the program says in one line, in Russian and English, that it needs
+// a graphical session, and exits with status 1. Call first in main, before the
+// QApplication exists; `program` is argv[0].
+void RequireGraphicalSession(const char *program);
 
 // Sets up the look and the language of the windows; call once after the QApplication
 // exists.

@@ -4,7 +4,11 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QDir>
+#include <QFile>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace questionnaire;
@@ -41,6 +45,8 @@ private slots:
     void fontRendersAtItsHeightAndWeight();
     void denserScreensDrawEveryTextScalable_data();
     void denserScreensDrawEveryTextScalable();
+    void missingFaceIsReportedOnce_data();
+    void missingFaceIsReportedOnce();
     void fixedColoursAreExact();
     void systemColoursFollowThePalette();
 };
@@ -119,6 +125,42 @@ void TestAppearance::denserScreensDrawEveryTextScalable()
     QCOMPARE(info.family(), face);
     QCOMPARE(info.pixelSize(), pixelSize);
     QCOMPARE(ResolveFont(TFont{"Times New Roman", 13, true}, ratio).family(), QStringLiteral("Liberation Serif"));
+}
+
+void TestAppearance::missingFaceIsReportedOnce_data()
+{
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("reported");
+    QTest::newRow("an empty folder: both faces") << QStringList{}
+            << QStringList{"ms_sans_serif.ttf", "tahoma.ttf"};
+    QTest::newRow("Tahoma alone: MS Sans Serif") << QStringList{"tahoma.ttf"}
+            << QStringList{"ms_sans_serif.ttf"};
+    QTest::newRow("MS Sans Serif alone: Tahoma") << QStringList{"ms_sans_serif.ttf"}
+            << QStringList{"tahoma.ttf"};
+    QTest::newRow("both faces: nothing") << QStringList{"ms_sans_serif.ttf", "tahoma.ttf"}
+            << QStringList{};
+}
+
+// The faces are copied from where fonts-wine puts them into a folder of the test's own.
+void TestAppearance::missingFaceIsReportedOnce()
+{
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, reported);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (const QString &file : present) {
+        QVERIFY(QFile::copy(QDir(QString::fromLatin1(WineFontFolder)).filePath(file),
+                            folder.filePath(file)));
+    }
+    for (const QString &file : reported) {
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("tst_appearance: cannot load the font %1; it "
+                                                       "comes with the Debian package fonts-wine")
+                                                .arg(folder.filePath(file))));
+    }
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    RegisterWineFonts(folder.path());
+    RegisterWineFonts(folder.path());
 }
 
 void TestAppearance::fixedColoursAreExact()

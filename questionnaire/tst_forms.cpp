@@ -65,6 +65,8 @@ private slots:
     void windowHasItsOuterGeometry();
     void initialScrollIsLoweredToTheRange_data();
     void initialScrollIsLoweredToTheRange();
+    void userGeometryIsLeftAlone_data();
+    void userGeometryIsLeftAlone();
     void showingVisibleWindowNeitherRaisesNorActivates();
     void closingOtherWindowOnlyHides();
     void closingMainWindowEndsTheRun();
@@ -237,6 +239,66 @@ void TestForms::initialScrollIsLoweredToTheRange()
     const QScrollBar *bar = form.ScrollBox()->verticalScrollBar();
     QCOMPARE(bar->maximum(), 1000 - form.ScrollBox()->viewport()->height());
     QCOMPARE(bar->value(), lowered ? bar->maximum() : asked);
+}
+
+enum class TUserStep { Maximize, FullScreen, Move, Resize, MaximizeAndRestore };
+
+void TestForms::userGeometryIsLeftAlone_data()
+{
+    QTest::addColumn<TUserStep>("step");
+    QTest::newRow("maximized, it fills the available area") << TUserStep::Maximize;
+    QTest::newRow("full screen, it covers the screen") << TUserStep::FullScreen;
+    QTest::newRow("moved, it stays where it was put") << TUserStep::Move;
+    QTest::newRow("resized, it keeps its new size") << TUserStep::Resize;
+    QTest::newRow("maximized and restored, it is back at its place") << TUserStep::MaximizeAndRestore;
+}
+
+void TestForms::userGeometryIsLeftAlone()
+{
+    QFETCH(TUserStep, step);
+    const QRect designed(60, 40, 300, 250);
+    const QPoint scroll(40, 500);
+    TForm form(Design(QStringLiteral("Form1"), designed, QSize(2000, 2000), scroll));
+    form.AddMenuCommand(QStringLiteral("N1"), QStringLiteral("Выход"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(form.frameGeometry(), designed);
+    const QScrollBar *horizontal = form.ScrollBox()->horizontalScrollBar();
+    const QScrollBar *vertical = form.ScrollBox()->verticalScrollBar();
+    QCOMPARE(QPoint(horizontal->value(), vertical->value()), scroll);
+
+    const QRect screen = form.screen()->geometry();
+    const QRect available = form.screen()->availableGeometry();
+    switch (step) {
+    case TUserStep::Maximize:
+        form.showMaximized();
+        QTRY_COMPARE(form.frameGeometry(), available);
+        break;
+    case TUserStep::FullScreen:
+        form.showFullScreen();
+        QTRY_COMPARE(form.frameGeometry(), screen);
+        break;
+    case TUserStep::Move:
+        form.move(designed.topLeft() + QPoint(90, 70));
+        QTRY_COMPARE(form.frameGeometry().topLeft(), designed.topLeft() + QPoint(90, 70));
+        break;
+    case TUserStep::Resize:
+        form.resize(form.size() + QSize(120, 80));
+        QTRY_COMPARE(form.frameGeometry().size(), designed.size() + QSize(120, 80));
+        break;
+    case TUserStep::MaximizeAndRestore:
+        form.showMaximized();
+        QTRY_COMPARE(form.frameGeometry(), available);
+        form.showNormal();
+        QTRY_COMPARE(form.frameGeometry(), designed);
+        break;
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(QPoint(horizontal->value(), vertical->value()), scroll);
+    if (step == TUserStep::FullScreen)
+        QCOMPARE(form.frameGeometry(), screen);
+    else if (step == TUserStep::Maximize)
+        QCOMPARE(form.frameGeometry(), available);
 }
 
 void TestForms::showingVisibleWindowNeitherRaisesNorActivates()

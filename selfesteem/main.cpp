@@ -7,6 +7,7 @@
 
 int main(int argc, char *argv[])
 {
+    questionnaire::RequireGraphicalSession(argv[0]);
     QApplication application(argc, argv);
     questionnaire::InitializeApplication();
 
