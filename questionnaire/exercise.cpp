@@ -32,23 +32,23 @@ struct TActionInfo
 };
 
 constexpr std::array<TActionInfo, 17> ActionInfos{{
-        {TActionKind::ClickCell, "ClickCell", 30},
-        {TActionKind::KeyAnswer, "KeyAnswer", 10},
-        {TActionKind::FocusMove, "FocusMove", 4},
-        {TActionKind::Next, "Next", 6},
-        {TActionKind::KeyButton, "KeyButton", 6},
-        {TActionKind::KeyReturn, "KeyReturn", 3},
-        {TActionKind::Result, "Result", 8},
-        {TActionKind::Exit, "Exit", 3},
-        {TActionKind::CloseBox, "CloseBox", 3},
-        {TActionKind::Escape, "Escape", 3},
-        {TActionKind::Reset, "Reset", 3},
+        {TActionKind::ClickCell, "ClickCell", 60},
+        {TActionKind::KeyAnswer, "KeyAnswer", 20},
+        {TActionKind::FocusMove, "FocusMove", 6},
+        {TActionKind::Next, "Next", 8},
+        {TActionKind::KeyButton, "KeyButton", 10},
+        {TActionKind::KeyReturn, "KeyReturn", 4},
+        {TActionKind::Result, "Result", 14},
+        {TActionKind::Exit, "Exit", 5},
+        {TActionKind::CloseBox, "CloseBox", 5},
+        {TActionKind::Escape, "Escape", 5},
+        {TActionKind::Reset, "Reset", 5},
         {TActionKind::Author, "Author", 1},
         {TActionKind::Type, "Type", 3},
         {TActionKind::Paste, "Paste", 2},
-        {TActionKind::Scroll, "Scroll", 6},
-        {TActionKind::Resize, "Resize", 2},
-        {TActionKind::Maximize, "Maximize", 1},
+        {TActionKind::Scroll, "Scroll", 12},
+        {TActionKind::Resize, "Resize", 3},
+        {TActionKind::Maximize, "Maximize", 2},
 }};
 
 constexpr std::array<std::pair<TCheck, const char *>, 8> CheckNames{{
@@ -496,7 +496,11 @@ bool TPlayer::EditSeenText(const TStep &step, bool paste, QString *did)
     const std::optional<QPoint> point = PointOn(memo->viewport(), step.Pick[0]);
     if (!point)
         return false;
-    const QString words = Words[step.Pick[1] % Words.size()] + Words[step.Pick[2] % Words.size()];
+    // Typing lays the text out again at every key, so what is typed is kept short.
+    QString words = Words[step.Pick[1] % Words.size()];
+    if (paste)
+        words += Words[step.Pick[2] % Words.size()];
+    const QString before = memo->toPlainText();
     ClickAt(&m_results, *point);
     if (paste) {
         QGuiApplication::clipboard()->setText(words);
@@ -509,7 +513,6 @@ bool TPlayer::EditSeenText(const TStep &step, bool paste, QString *did)
                        .arg(paste ? "pastes" : "types", words, memo->objectName())
                        .arg(point->x()).arg(point->y());
     }
-    const QString before = m_texts[memo->objectName()];
     const QString after = memo->toPlainText();
     bool inserted = false;
     for (qsizetype at = 0; !inserted && at <= before.size(); ++at)
