@@ -2,25 +2,11 @@
 #include "Unit2.h"
 
 #include "questionnaire/exercise.h"
-#include "questionnaire/testsupport.h"
-
-#include <QTest>
 
 using namespace cooperation;
 using namespace questionnaire::testing;
 
 namespace {
-
-struct TRun : TProgramRun
-{
-    TScoreState state;
-    TForm2 Form2{state};
-    TForm1 Form1{state, Form2};
-
-    questionnaire::TForm &Questionnaire() override { return Form1; }
-    questionnaire::TForm &Results() override { return Form2; }
-    std::vector<int> Tallies() const override { return {state.Score}; }
-};
 
 // Items 1 to 8 add 1, 2 and 3 for "Редко", "Часто" and "Всегда"; items 9 to 12 add 3 and 2
 // for "Никогда" and "Редко", and for "Часто" 2 in item 9, 1 in the others. 24 and above
@@ -54,25 +40,7 @@ TProgramModel Model()
 
 } // namespace
 
-class TestCooperationExercise : public QObject
+int main(int argc, char **argv)
 {
-    Q_OBJECT
-
-private slots:
-    void initTestCase();
-    void randomRespondentsAgreeWithTheModel();
-};
-
-void TestCooperationExercise::initTestCase()
-{
-    IgnoreOffscreenPlatformNotes();
+    return ExerciseMain(argc, argv, Model, RunsOf<TScoreState, TForm1, TForm2>(ScoreOf<TScoreState>));
 }
-
-void TestCooperationExercise::randomRespondentsAgreeWithTheModel()
-{
-    QVERIFY2(Exercise(Model(), [] { return std::make_unique<TRun>(); }, ExerciseOptions(200, 200)),
-             "the windows disagree with the model, as printed above");
-}
-
-QTEST_MAIN(TestCooperationExercise)
-#include "tst_exercise.moc"

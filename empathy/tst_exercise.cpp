@@ -2,25 +2,11 @@
 #include "Unit2.h"
 
 #include "questionnaire/exercise.h"
-#include "questionnaire/testsupport.h"
-
-#include <QTest>
 
 using namespace empathy;
 using namespace questionnaire::testing;
 
 namespace {
-
-struct TRun : TProgramRun
-{
-    TScoreState state;
-    TForm2 Form2{state};
-    TForm1 Form1{state, Form2};
-
-    questionnaire::TForm &Questionnaire() override { return Form1; }
-    questionnaire::TForm &Results() override { return Form2; }
-    std::vector<int> Tallies() const override { return {state.Score}; }
-};
 
 // "не знаю" adds nothing and the other columns 1 to 5, except that item 1's "всегда"
 // adds 0 and item 2's "почти всегда" 5. Up to 11 selects Memo4, 12 to 36 Memo3, 37 to 62
@@ -51,25 +37,7 @@ TProgramModel Model()
 
 } // namespace
 
-class TestEmpathyExercise : public QObject
+int main(int argc, char **argv)
 {
-    Q_OBJECT
-
-private slots:
-    void initTestCase();
-    void randomRespondentsAgreeWithTheModel();
-};
-
-void TestEmpathyExercise::initTestCase()
-{
-    IgnoreOffscreenPlatformNotes();
+    return ExerciseMain(argc, argv, Model, RunsOf<TScoreState, TForm1, TForm2>(ScoreOf<TScoreState>));
 }
-
-void TestEmpathyExercise::randomRespondentsAgreeWithTheModel()
-{
-    QVERIFY2(Exercise(Model(), [] { return std::make_unique<TRun>(); }, ExerciseOptions(200, 200)),
-             "the windows disagree with the model, as printed above");
-}
-
-QTEST_MAIN(TestEmpathyExercise)
-#include "tst_exercise.moc"

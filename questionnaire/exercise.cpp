@@ -4,6 +4,7 @@
 #include "testsupport.h"
 
 #include <QAbstractButton>
+#include <QObject>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenuBar>
@@ -199,6 +200,7 @@ private:
     std::vector<const TCell *> CellsInView() const;
     std::vector<const TCell *> VisibleCells() const;
     const TCell *CellOf(const QWidget *widget) const;
+    QString CellName(const TCell &cell) const;
     QWidget *SeenText() const;
     std::vector<QAbstractButton *> PushButtons() const;
     bool ClickCommand(QAction *command, quint32 pick);
@@ -367,6 +369,12 @@ const TCell *TPlayer::CellOf(const QWidget *widget) const
             return &cell;
     }
     return nullptr;
+}
+
+QString TPlayer::CellName(const TCell &cell) const
+{
+    return QStringLiteral("%1 (item %2, «%3»)")
+            .arg(cell.Button->objectName()).arg(cell.Item).arg(m_model.Columns.value(cell.Column - 1));
 }
 
 // The uppermost visible result text at the texts' common place.
@@ -542,11 +550,8 @@ bool TPlayer::Perform(const TStep &step, QString *did)
             return false;
         ClickAt(&m_questionnaire, *point);
         Answer(*cell);
-        if (did) {
-            *did = QStringLiteral("clicks %1 (item %2, «%3») at (%4, %5)")
-                           .arg(cell->Button->objectName()).arg(cell->Item)
-                           .arg(m_model.Columns.value(cell->Column - 1)).arg(point->x()).arg(point->y());
-        }
+        if (did)
+            *did = QStringLiteral("clicks %1 at (%2, %3)").arg(CellName(*cell)).arg(point->x()).arg(point->y());
         return true;
     }
     case TActionKind::KeyAnswer: {
@@ -559,11 +564,8 @@ bool TPlayer::Perform(const TStep &step, QString *did)
         Key(&m_questionnaire, Qt::Key_Space);
         Answer(*cell);
         m_viewMayMove = true;
-        if (did) {
-            *did = QStringLiteral("focuses %1 (item %2, «%3») and presses Space")
-                           .arg(cell->Button->objectName()).arg(cell->Item)
-                           .arg(m_model.Columns.value(cell->Column - 1));
-        }
+        if (did)
+            *did = QStringLiteral("focuses %1 and presses Space").arg(CellName(*cell));
         return true;
     }
     case TActionKind::FocusMove: {
@@ -1028,4 +1030,44 @@ bool Exercise(const TProgramModel &model, const TRunFactory &newRun, const TExer
     return found.empty();
 }
 
+namespace {
+
+class TestExercise : public QObject
+{
+    Q_OBJECT
+
+public:
+    TestExercise(TProgramModel model, TRunFactory newRun)
+        : m_model(std::move(model)), m_newRun(std::move(newRun))
+    {
+    }
+
+private slots:
+    void initTestCase() { IgnoreOffscreenPlatformNotes(); }
+
+    void randomRespondentsAgreeWithTheModel()
+    {
+        QVERIFY2(Exercise(m_model, m_newRun, ExerciseOptions(200, 200)),
+                 "the windows disagree with the model, as printed above");
+    }
+
+private:
+    TProgramModel m_model;
+    TRunFactory m_newRun;
+};
+
+} // namespace
+
+int ExerciseMain(int argc, char **argv, const std::function<TProgramModel()> &model,
+                 const TRunFactory &newRun)
+{
+    QApplication application(argc, argv);
+    // As the test library's own main does, so that fonts have their sizes at 96 dpi.
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    TestExercise test(model(), newRun);
+    return QTest::qExec(&test, argc, argv);
+}
+
 } // namespace questionnaire::testing
+
+#include "exercise.moc"

@@ -3,6 +3,8 @@
 // questionnaire that the program's own test describes apart from the program's code.
 #pragma once
 
+#include "forms.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,10 +13,6 @@
 #include <vector>
 
 class QLabel;
-
-namespace questionnaire {
-class TForm;
-}
 
 namespace questionnaire::testing {
 
@@ -95,6 +93,40 @@ public:
 
 using TRunFactory = std::function<std::unique_ptr<TProgramRun>()>;
 
+// A run as every program builds it: the results window on the score state, and the
+// questionnaire window on both; `tallies` reads the state as the model lists it.
+template <typename State, typename QuestionnaireForm, typename ResultsForm>
+class TRunOf : public TProgramRun
+{
+public:
+    using TTallies = std::vector<int> (*)(const State &);
+
+    explicit TRunOf(TTallies tallies) : m_tallies(tallies) {}
+
+    questionnaire::TForm &Questionnaire() override { return m_questionnaire; }
+    questionnaire::TForm &Results() override { return m_results; }
+    std::vector<int> Tallies() const override { return m_tallies(m_state); }
+
+private:
+    TTallies m_tallies;
+    State m_state;
+    ResultsForm m_results{m_state};
+    QuestionnaireForm m_questionnaire{m_state, m_results};
+};
+
+// The tallies of a questionnaire that keeps its one running Score.
+template <typename State>
+std::vector<int> ScoreOf(const State &state)
+{
+    return {state.Score};
+}
+
+template <typename State, typename QuestionnaireForm, typename ResultsForm>
+TRunFactory RunsOf(typename TRunOf<State, QuestionnaireForm, ResultsForm>::TTallies tallies)
+{
+    return [tallies] { return std::make_unique<TRunOf<State, QuestionnaireForm, ResultsForm>>(tallies); };
+}
+
 struct TExerciseOptions
 {
     unsigned FirstSeed = 1;
@@ -116,5 +148,10 @@ TExerciseOptions ExerciseOptions(int sequences, int steps);
 // that failed and the shortest failing sequence of steps found by replaying shortened
 // sequences from fresh windows.
 bool Exercise(const TProgramModel &model, const TRunFactory &newRun, const TExerciseOptions &options);
+
+// The main function of a program's exercise test: a test case whose one test function
+// plays the exercise with every action and check, as ExerciseOptions leaves them.
+int ExerciseMain(int argc, char **argv, const std::function<TProgramModel()> &model,
+                 const TRunFactory &newRun);
 
 } // namespace questionnaire::testing

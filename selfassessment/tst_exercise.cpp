@@ -2,25 +2,11 @@
 #include "Unit2.h"
 
 #include "questionnaire/exercise.h"
-#include "questionnaire/testsupport.h"
-
-#include <QTest>
 
 using namespace selfassessment;
 using namespace questionnaire::testing;
 
 namespace {
-
-struct TRun : TProgramRun
-{
-    TScoreState state;
-    TForm2 Form2{state};
-    TForm1 Form1{state, Form2};
-
-    questionnaire::TForm &Questionnaire() override { return Form1; }
-    questionnaire::TForm &Results() override { return Form2; }
-    std::vector<int> Tallies() const override { return {state.Score}; }
-};
 
 // Every item adds 4, 3, 2, 1 or 0 from "Очень часто" to "Никогда"; up to 25 is a high
 // level of self-esteem, 26 to 45 a middle one, 46 and above a low one.
@@ -49,25 +35,7 @@ TProgramModel Model()
 
 } // namespace
 
-class TestSelfAssessmentExercise : public QObject
+int main(int argc, char **argv)
 {
-    Q_OBJECT
-
-private slots:
-    void initTestCase();
-    void randomRespondentsAgreeWithTheModel();
-};
-
-void TestSelfAssessmentExercise::initTestCase()
-{
-    IgnoreOffscreenPlatformNotes();
+    return ExerciseMain(argc, argv, Model, RunsOf<TScoreState, TForm1, TForm2>(ScoreOf<TScoreState>));
 }
-
-void TestSelfAssessmentExercise::randomRespondentsAgreeWithTheModel()
-{
-    QVERIFY2(Exercise(Model(), [] { return std::make_unique<TRun>(); }, ExerciseOptions(200, 200)),
-             "the windows disagree with the model, as printed above");
-}
-
-QTEST_MAIN(TestSelfAssessmentExercise)
-#include "tst_exercise.moc"

@@ -2,25 +2,16 @@
 #include "Unit2.h"
 
 #include "questionnaire/exercise.h"
-#include "questionnaire/testsupport.h"
-
-#include <QTest>
 
 using namespace selfesteem;
 using namespace questionnaire::testing;
 
 namespace {
 
-struct TRun : TProgramRun
+std::vector<int> TalliesOf(const TScoreState &state)
 {
-    TScoreState state;
-    TForm2 Form2{state};
-    TForm1 Form1{state, Form2};
-
-    questionnaire::TForm &Questionnaire() override { return Form1; }
-    questionnaire::TForm &Results() override { return Form2; }
-    std::vector<int> Tallies() const override { return {state.OddTally, state.EvenTally}; }
-};
+    return {state.OddTally, state.EvenTally};
+}
 
 // "Да" adds one to the odd items' tally or to the even items' one; the difference of the
 // odd tally less the even one selects the heading: up to -4 low, -3 to 3 medium, 4 and
@@ -52,25 +43,7 @@ TProgramModel Model()
 
 } // namespace
 
-class TestSelfEsteemExercise : public QObject
+int main(int argc, char **argv)
 {
-    Q_OBJECT
-
-private slots:
-    void initTestCase();
-    void randomRespondentsAgreeWithTheModel();
-};
-
-void TestSelfEsteemExercise::initTestCase()
-{
-    IgnoreOffscreenPlatformNotes();
+    return ExerciseMain(argc, argv, Model, RunsOf<TScoreState, TForm1, TForm2>(TalliesOf));
 }
-
-void TestSelfEsteemExercise::randomRespondentsAgreeWithTheModel()
-{
-    QVERIFY2(Exercise(Model(), [] { return std::make_unique<TRun>(); }, ExerciseOptions(200, 200)),
-             "the windows disagree with the model, as printed above");
-}
-
-QTEST_MAIN(TestSelfEsteemExercise)
-#include "tst_exercise.moc"
