@@ -4,11 +4,11 @@
 #include "testsupport.h"
 
 #include <QAbstractButton>
-#include <QObject>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QObject>
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -115,8 +115,7 @@ QRect PlaceIn(const QWidget *widget, const QWidget *ancestor)
     return {widget->mapTo(ancestor, QPoint(0, 0)), widget->size()};
 }
 
-// A window receives keys only while it is active, as it is once the respondent has
-// clicked it.
+// The window system activates the window that the respondent clicks or types into.
 void Activate(QWidget *window)
 {
     if (QApplication::activeWindow() == window)
@@ -125,6 +124,8 @@ void Activate(QWidget *window)
     QCoreApplication::processEvents();
 }
 
+// Keys and clicks reach a window the way the window system delivers them, so that an open
+// modal message keeps them from the other windows.
 void Key(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::keyClick(window->windowHandle(), key, modifiers);
@@ -1018,8 +1019,9 @@ bool Exercise(const TProgramModel &model, const TRunFactory &newRun, const TExer
         QStringList report;
         std::vector<TStep> shortest = Shorten(model, newRun, options, failure.Steps, kind.first);
         const TOutcome replay = Play(model, newRun, options, shortest, nullptr, int(shortest.size()), true);
-        report << QStringLiteral("%1 failed with seed %2 at step %3 of %4 (%5); the shortest failing "
-                                 "sequence found has %6 steps:")
+        report << QStringLiteral("%1 failed with seed %2 at step %3 of %4 (%5; replay with "
+                                 "QUESTIONNAIRE_EXERCISE_SEED=%2 QUESTIONNAIRE_EXERCISE_SEQUENCES=1); "
+                                 "the shortest failing sequence found has %6 steps:")
                           .arg(CheckName(kind.first)).arg(failure.Seed).arg(failure.Step + 1)
                           .arg(options.Steps).arg(ActionName(kind.second)).arg(shortest.size());
         for (const QString &line : replay.Log)
