@@ -112,16 +112,21 @@ TForm1::TForm1(TScoreState &state, TForm2 &results)
         auto *holder = new TPanel(Client(), QStringLiteral("Panel%1").arg(design.Panel), design.Place);
         holder->SetColor(clActiveCaption);
         m_rows[design.Item - 1].Holder = holder;
+        const QString text = ToQStringList(StatementOf(design.Item)).join(QLatin1Char(' '));
+        DescribeAnswerHolder(holder, design.Item, ItemCount, text, AnswerColumns);
         // Cells are numbered row by row, left to right in answer-column order.
         for (int column = 1; column <= ColumnCount; ++column) {
             const int number = ColumnCount * (design.Item - 1) + column;
             auto *cell = new TRadioButton(holder, QStringLiteral("RadioButton%1").arg(number),
                                           QRect(CellLeft[column - 1], design.CellTop, 17, 17));
             m_cells[number - 1] = cell;
+            DescribeAnswerCell(cell, design.Item, ItemCount, text, AnswerColumns, column);
             connect(cell, &TRadioButton::Click, this,
                     [this, cell, item = design.Item, column] { AnswerCellClick(cell, item, column); });
         }
     }
+    // Created statements first, holders after; read item by item all the same.
+    SetReadingOrder(m_rows);
 
     auto *next = new TButton(Client(), QStringLiteral("Button1"), QRect(0, 448, 905, 33),
                              QStringLiteral("Далее"));

@@ -1,5 +1,7 @@
 #include "Unit2.h"
 
+#include <QShortcut>
+
 namespace cooperation {
 
 using namespace questionnaire;
@@ -32,17 +34,18 @@ TForm2::TForm2(TScoreState &state)
 {
     m_memos = CreateResultMemos<TResultText>(Client(), MemoPlace, MemoFonts, ResultLines);
 
-    auto *result = new TButton(Client(), QStringLiteral("Button1"), QRect(0, 128, 161, 33),
+    m_result = new TButton(Client(), QStringLiteral("Button1"), QRect(0, 128, 161, 33),
                                QStringLiteral("Результат "));
     auto *exit = new TButton(Client(), QStringLiteral("Button2"), QRect(160, 128, 145, 33),
                              QStringLiteral("Выход"));
-    connect(result, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(m_result, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(exit, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connect(AddKeyCommand({Qt::Key_Escape}), &QShortcut::activated, this, &TForm2::Button2Click);
 }
 
 void TForm2::Button1Click()
 {
-    ShowOnly(m_memos, m_state.RevealedTexts(m_state.Score));
+    RevealOnly(m_memos, m_state.RevealedTexts(m_state.Score), m_result);
 }
 
 void TForm2::Button2Click()
@@ -52,8 +55,10 @@ void TForm2::Button2Click()
 
 void TForm2::HideResultTexts()
 {
-    for (TMemo *memo : m_memos)
+    for (TMemo *memo : m_memos) {
         memo->hide();
+        memo->RestoreLines();
+    }
 }
 
 TMemo *TForm2::Memo(TResultText text) const

@@ -22,14 +22,15 @@ public:
     void Button1Click();
     void Button2Click();
 
-    // Hides every result text, so the next respondent does not see the last result. The
-    // texts inside the boxes stay as they are.
+    // Hides every result text and gives it back its own lines, so the next respondent sees
+    // neither the last result nor what was typed into it.
     void HideResultTexts();
 
     questionnaire::TMemo *Memo(TResultText text) const;
 
 private:
     TScoreState &m_state;
+    questionnaire::TButton *m_result = nullptr;
     std::array<questionnaire::TMemo *, 3> m_memos{};
 };
 

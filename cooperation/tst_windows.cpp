@@ -4,12 +4,15 @@
 
 #include "questionnaire/testsupport.h"
 
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -126,6 +129,23 @@ QColor Background(const QWidget *widget)
     return widget->palette().color(QPalette::Window);
 }
 
+// The panels of the table as a respondent tells them apart: column headings by their
+// captions, statements in the column under "Вопросы", holders by the cells they hold.
+QList<QWidget *> ColumnHeadings(const TForm1 &form)
+{
+    return PanelsWhere(form.Client(), [](const QLabel *panel) { return Captions.contains(panel->text()); });
+}
+
+QList<QWidget *> StatementPanels(const TForm1 &form)
+{
+    return PanelsWhere(form.Client(), [](const QLabel *panel) { return panel->x() == 0 && panel->y() > 0; });
+}
+
+QList<QWidget *> AnswerHolders(const TForm1 &form)
+{
+    return PanelsWhere(form.Client(), [](const QLabel *panel) { return !panel->findChildren<TRadioButton *>().isEmpty(); });
+}
+
 // Records the order in which watched widgets are hidden.
 class THideRecorder : public QObject
 {
@@ -160,6 +180,8 @@ private slots:
     void everyCellScoresItsColumnAndHidesItsItem_data();
     void everyCellScoresItsColumnAndHidesItsItem();
     void answeringEveryItemLeavesHeaderAndNext();
+    void mouseAnswerLeavesTheViewWhereItIs_data();
+    void mouseAnswerLeavesTheViewWhereItIs();
     void nextOpensResultsWindowOnce();
     void resultShowsOnlyTheCurrentText_data();
     void resultShowsOnlyTheCurrentText();
@@ -172,6 +194,15 @@ private slots:
     void closingQuestionnaireEndsTheRun_data();
     void closingQuestionnaireEndsTheRun();
     void textsFitAndEncode();
+    void textsScaleWithTheScreen_data();
+    void textsScaleWithTheScreen();
+
+    void cellsTellTheirItemAndAnswer_data();
+    void cellsTellTheirItemAndAnswer();
+    void itemsAreReadStatementFirst();
+    void revealedResultIsAnnounced();
+    void keyboardAloneFinishesTheQuestionnaire();
+    void windowFitsTheScreenAndNextCanBeReached();
 };
 
 void TestWindows::layout_data()
@@ -385,6 +416,33 @@ void TestWindows::answeringEveryItemLeavesHeaderAndNext()
     QCOMPARE(shown, expected);
 }
 
+void TestWindows::mouseAnswerLeavesTheViewWhereItIs_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("column");
+    for (int item = 1; item <= 12; ++item)
+        QTest::addRow("item %d", item) << item << (item - 1) % 7 + 1;
+}
+
+// The whole table fits the window as designed, so the window is made smaller, as on a small
+// screen, and its view put in the middle both ways. The focus passes on from the answered
+// row to a cell that may lie out of view; the view must not follow it, or the respondent's
+// next click lands on another row.
+void TestWindows::mouseAnswerLeavesTheViewWhereItIs()
+{
+    QFETCH(int, item);
+    QFETCH(int, column);
+    TWindows windows;
+    QVERIFY(ShowActive(&windows.Form));
+    windows.Form.resize(600, 300);
+    const QScrollArea *box = windows.Form.ScrollBox();
+    QTRY_VERIFY(box->horizontalScrollBar()->maximum() > 0 && box->verticalScrollBar()->maximum() > 0);
+    auto *cell = Named<TRadioButton>(&windows.Form, QStringLiteral("RadioButton%1").arg(7 * (item - 1) + column));
+    QVERIFY(cell);
+    QString why;
+    QVERIFY2(MouseAnswerKeepsView(cell, windows.Form.ScrollBox(), {0.5, 0.5}, &why), qPrintable(why));
+}
+
 void TestWindows::nextOpensResultsWindowOnce()
 {
     TWindows windows;
@@ -502,8 +560,9 @@ void TestWindows::startOverKeepsResultsWindowAsItWas()
     QVERIFY(QTest::qWaitForWindowExposed(&windows.Results));
     windows.PressResult();
     auto *memo = Named<TMemo>(&windows.Results, QStringLiteral("Memo3"));
+    const QStringList ownLines = memo->Lines();
     QTest::keyClicks(memo, QStringLiteral("ok! "));
-    const QString typed = memo->toPlainText();
+    QCOMPARE(memo->Lines().first(), QStringLiteral("ok! ") + ownLines.first());
     if (!open)
         QTest::mouseClick(Named<QPushButton>(&windows.Results, QStringLiteral("Button2")), Qt::LeftButton);
 
@@ -528,8 +587,8 @@ void TestWindows::startOverKeepsResultsWindowAsItWas()
     QCOMPARE(windows.State.Score, 3);
     windows.PressResult();
     QCOMPARE(windows.SeenText(), QStringLiteral("Memo3"));
-    // The reset hides the text box but leaves what was typed into it.
-    QCOMPARE(memo->toPlainText(), typed);
+    // The next respondent reads the result's own lines, not what the last one typed.
+    QCOMPARE(memo->Lines(), ownLines);
 }
 
 void TestWindows::menuCommandsInOrder()
@@ -621,6 +680,96 @@ void TestWindows::textsFitAndEncode()
 void TestWindows::initTestCase()
 {
     IgnoreOffscreenPlatformNotes();
+}
+
+void TestWindows::textsScaleWithTheScreen_data()
+{
+    QTest::addColumn<bool>("results");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<TFont>("design");
+    QTest::newRow("statement heading") << false << "Panel26" << TFont{"MS Sans Serif", 13, true};
+    QTest::newRow("heading never") << false << "Panel27" << TFont{};
+    QTest::newRow("heading very rarely") << false << "Panel28" << TFont{};
+    QTest::newRow("item 1 statement, bold") << false << "Panel1" << TFont{"MS Sans Serif", 11, true};
+    QTest::newRow("item 2 statement") << false << "Panel2" << TFont{};
+    QTest::newRow("item 12 second line") << false << "Panel13" << TFont{};
+    QTest::newRow("next button") << false << "Button1" << TFont{"Times New Roman", 19, true};
+    QTest::newRow("result button") << true << "Button1" << TFont{};
+    QTest::newRow("exit button") << true << "Button2" << TFont{};
+}
+
+void TestWindows::textsScaleWithTheScreen()
+{
+    QFETCH(bool, results);
+    QFETCH(QString, name);
+    QFETCH(TFont, design);
+    TWindows windows;
+    QString why;
+    QVERIFY2(InkScalesWithTheScreen(results ? static_cast<TForm *>(&windows.Results) : &windows.Form, name, design, &why),
+             qPrintable(why));
+}
+
+void TestWindows::cellsTellTheirItemAndAnswer_data()
+{
+    QTest::addColumn<int>("number");
+    for (int number = 1; number <= 84; ++number)
+        QTest::addRow("RadioButton%d", number) << number;
+}
+
+// Item 12's name holds both of its statement lines.
+void TestWindows::cellsTellTheirItemAndAnswer()
+{
+    QFETCH(int, number);
+    TWindows windows;
+    auto *cell = Named<TRadioButton>(&windows.Form, QStringLiteral("RadioButton%1").arg(number));
+    QVERIFY(cell);
+    QString why;
+    QVERIFY2(CellTellsWhatTheTableShows(cell, ColumnHeadings(windows.Form), StatementPanels(windows.Form),
+                                        AnswerHolders(windows.Form), &why),
+             qPrintable(why));
+}
+
+void TestWindows::itemsAreReadStatementFirst()
+{
+    TWindows windows;
+    QString why;
+    QVERIFY2(StatementsAreReadBeforeHolders(windows.Form.Client(), AnswerHolders(windows.Form),
+                                            StatementPanels(windows.Form), &why),
+             qPrintable(why));
+}
+
+void TestWindows::revealedResultIsAnnounced()
+{
+    TWindows windows;
+    windows.State.Score = 30;
+    windows.Results.show();
+    QVERIFY(QTest::qWaitForWindowActive(&windows.Results));
+    windows.PressResult();
+    QCOMPARE(windows.ShownTexts(), QStringList{"Memo1"});
+    auto *result = Named<QWidget>(&windows.Results, "Button1");
+    QVERIFY(result->hasFocus());
+    QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Description),
+             windows.Results.Memo(TResultText::Memo1)->toPlainText().simplified());
+}
+
+void TestWindows::keyboardAloneFinishesTheQuestionnaire()
+{
+    TWindows windows;
+    QVERIFY(windows.Open());
+    QStringList keys;
+    QString why;
+    QVERIFY2(FinishByKeys(&windows.Form, windows.Control("Button1"), &windows.Results,
+                          Named<QWidget>(&windows.Results, "Button1"),
+                          [&] { return windows.ShownTexts().size() == 1; }, &keys, &why),
+             qPrintable(why));
+}
+
+void TestWindows::windowFitsTheScreenAndNextCanBeReached()
+{
+    TWindows windows;
+    QString why;
+    QVERIFY2(FitsTheScreenAndReaches(windows.Form, QRect(118, 100, 913, 535), Named<QWidget>(&windows.Form, "Button1"), &why),
+             qPrintable(why));
 }
 
 QTEST_MAIN(TestWindows)

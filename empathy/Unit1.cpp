@@ -125,12 +125,14 @@ TForm1::TForm1(TScoreState &state, TForm2 &results)
         CreatePanel(Client(), heading);
 
     for (const TRowDesign &row : RowDesigns) {
+        const QString text = ToQString(Statements[row.Item - 1]);
         auto *statement = new TPanel(Client(), QStringLiteral("Panel%1").arg(row.Item),
-                                     StatementPlace(row), ToQString(Statements[row.Item - 1]));
+                                     StatementPlace(row), text);
         statement->SetColor(clScrollBar);
         statement->SetFont(StatementFont);
         auto *holder = new TPanel(Client(), QStringLiteral("Panel%1").arg(row.Holder), HolderPlace(row));
         holder->SetColor(clScrollBar);
+        DescribeAnswerHolder(holder, row.Item, ItemCount, text, AnswerColumns);
         m_rows[row.Item - 1] = {{statement}, holder};
 
         // A holder's cells are numbered left to right in answer-column order.
@@ -138,10 +140,12 @@ TForm1::TForm1(TScoreState &state, TForm2 &results)
         for (int column = 1; column <= ColumnCount; ++column) {
             auto *cell = new TRadioButton(holder, QStringLiteral("RadioButton%1").arg(firstCell + column - 1),
                                           QRect(CellLeft[column - 1], 8, 17, 17));
+            DescribeAnswerCell(cell, row.Item, ItemCount, text, AnswerColumns, column);
             connect(cell, &TRadioButton::Click, this,
                     [this, cell, item = row.Item, column] { AnswerCellClick(cell, item, column); });
         }
     }
+    SetReadingOrder(m_rows);
 
     auto *next = new TButton(Client(), QStringLiteral("Button1"), QRect(0, 1190, 993, 31),
                              QStringLiteral("Далее >>>"));

@@ -1,5 +1,7 @@
 #include "Unit2.h"
 
+#include <QShortcut>
+
 namespace empathy {
 
 using namespace questionnaire;
@@ -29,17 +31,18 @@ TForm2::TForm2(TScoreState &state)
 {
     m_memos = CreateResultMemos<TResultText>(Client(), MemoPlace, MemoFonts, ResultLines);
 
-    auto *result = new TButton(Client(), QStringLiteral("Button1"), QRect(0, 272, 201, 33),
+    m_result = new TButton(Client(), QStringLiteral("Button1"), QRect(0, 272, 201, 33),
                                QStringLiteral("Результат"));
     auto *exit = new TButton(Client(), QStringLiteral("Button2"), QRect(200, 272, 201, 33),
                              QStringLiteral("Выход"));
-    connect(result, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(m_result, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(exit, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connect(AddKeyCommand({Qt::Key_Escape}), &QShortcut::activated, this, &TForm2::Button2Click);
 }
 
 void TForm2::Button1Click()
 {
-    ShowOnly(m_memos, m_state.RevealedTexts(m_state.Score));
+    RevealOnly(m_memos, m_state.RevealedTexts(m_state.Score), m_result);
 }
 
 void TForm2::Button2Click()

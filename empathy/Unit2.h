@@ -27,6 +27,7 @@ public:
 
 private:
     TScoreState &m_state;
+    questionnaire::TButton *m_result = nullptr;
     std::array<questionnaire::TMemo *, 4> m_memos{};
 };
 

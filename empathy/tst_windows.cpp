@@ -4,6 +4,7 @@
 
 #include "questionnaire/testsupport.h"
 
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
@@ -50,6 +51,12 @@ QList<QWidget *> ColumnHeadings(const TForm1 &form)
 QList<QWidget *> StatementPanels(const TForm1 &form)
 {
     return PanelsWhere(form.Client(), [](const QLabel *panel) { return panel->y() > 0 && !panel->text().isEmpty(); });
+}
+
+// Answer holders are the caption-less panels that hold the cells.
+QList<QWidget *> AnswerHolders(const TForm1 &form)
+{
+    return PanelsWhere(form.Client(), [](const QLabel *panel) { return !panel->findChildren<TRadioButton *>().isEmpty(); });
 }
 
 // Panel n shows the statement of item n.
@@ -130,11 +137,22 @@ private slots:
     void cellCentresLieUnderTheirColumnHeadings();
     void windowsHaveTheirFrameCaptionAndMenu();
     void windowOpensScrolledToTheBottom();
+    void mouseAnswerLeavesTheViewWhereItIs_data();
+    void mouseAnswerLeavesTheViewWhereItIs();
     void uppermostTextIsMemo4();
 
     void textsFitTheirControls();
+    void textsScaleWithTheScreen_data();
+    void textsScaleWithTheScreen();
     void textsAreInCodePage1251();
     void authorCommandShowsTheNote();
+
+    void cellsTellTheirItemAndAnswer_data();
+    void cellsTellTheirItemAndAnswer();
+    void itemsAreReadStatementFirst();
+    void revealedResultIsAnnounced();
+    void keyboardAloneFinishesTheQuestionnaire();
+    void windowFitsTheScreenAndNextCanBeReached();
 };
 
 void TestEmpathyWindows::initTestCase()
@@ -497,6 +515,28 @@ void TestEmpathyWindows::windowOpensScrolledToTheBottom()
     QVERIFY(Named<QWidget>(&run.Form1, "Panel20")->geometry().top() >= bar->value());
 }
 
+void TestEmpathyWindows::mouseAnswerLeavesTheViewWhereItIs_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("column");
+    for (int item = 1; item <= ItemCount; ++item)
+        QTest::addRow("item %d", item) << item << Captions[(item - 1) % Captions.size()];
+}
+
+// The view in the middle of its range, so that the focus may pass on to a cell out of view;
+// the view must not follow it, or the respondent's next click lands on another row.
+void TestEmpathyWindows::mouseAnswerLeavesTheViewWhereItIs()
+{
+    QFETCH(int, item);
+    QFETCH(QString, column);
+    TRun run;
+    QVERIFY(ShowActive(&run.Form1));
+    TRadioButton *cell = CellOf(run.Form1, item, column);
+    QVERIFY(cell);
+    QString why;
+    QVERIFY2(MouseAnswerKeepsView(cell, run.Form1.ScrollBox(), {0.5, 0.5}, &why), qPrintable(why));
+}
+
 void TestEmpathyWindows::uppermostTextIsMemo4()
 {
     TRun run;
@@ -536,12 +576,16 @@ void TestEmpathyWindows::textsFitTheirControls()
                                               {"Средний уровень эмпатии", 18},
                                               {"Низкий уровень эмпатии", 15},
                                               {"Очень низкий уровень эмпатии", 16}};
+    // A preposition goes to the next line with its word, never hangs at a line's end.
+    const QRegularExpression hanging(" (без|в|во|для|до|за|из|к|ко|на|о|об|от|по|под|при|с|со|у)$");
     run.Form2.show();
     const QList<TMemo *> memos = Memos(run.Form2);
     for (int i = 0; i < memos.size(); ++i) {
         TMemo *memo = memos[i];
         QVERIFY2(memo->Lines().first().startsWith(openings[i].first), qPrintable(memo->objectName()));
         QCOMPARE(memo->Lines().size(), openings[i].second);
+        for (const QString &line : memo->Lines())
+            QVERIFY2(!line.contains(hanging), qPrintable(line));
         memo->show();
         QVERIFY2(LinesFit(memo, &why), qPrintable(why));
         memo->hide();
@@ -567,6 +611,94 @@ void TestEmpathyWindows::authorCommandShowsTheNote()
     QCOMPARE(message.Title, ApplicationTitle());
     QVERIFY(message.OkOnly && message.NoIcon && message.ApplicationModal);
     QVERIFY(!message.Text.isEmpty() && !message.Text.contains('\n'));
+}
+
+void TestEmpathyWindows::textsScaleWithTheScreen_data()
+{
+    QTest::addColumn<bool>("results");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<TFont>("design");
+    QTest::newRow("statement heading") << false << "Panel73" << TFont{"MS Sans Serif", 24, true};
+    QTest::newRow("heading don't know") << false << "Panel74" << TFont{};
+    QTest::newRow("heading almost always") << false << "Panel78" << TFont{};
+    QTest::newRow("item 1 statement") << false << "Panel1" << TFont{};
+    QTest::newRow("item 20 statement") << false << "Panel20" << TFont{};
+    QTest::newRow("item 36 statement") << false << "Panel36" << TFont{};
+    QTest::newRow("next button") << false << "Button1" << TFont{};
+    QTest::newRow("result button") << true << "Button1" << TFont{};
+    QTest::newRow("exit button") << true << "Button2" << TFont{};
+}
+
+void TestEmpathyWindows::textsScaleWithTheScreen()
+{
+    QFETCH(bool, results);
+    QFETCH(QString, name);
+    QFETCH(TFont, design);
+    TRun run;
+    QString why;
+    QVERIFY2(InkScalesWithTheScreen(results ? static_cast<TForm *>(&run.Form2) : &run.Form1, name, design, &why),
+             qPrintable(why));
+}
+
+void TestEmpathyWindows::cellsTellTheirItemAndAnswer_data()
+{
+    QTest::addColumn<int>("cell");
+    for (int cell = 1; cell <= 216; ++cell)
+        QTest::addRow("RadioButton%d", cell) << cell;
+}
+
+void TestEmpathyWindows::cellsTellTheirItemAndAnswer()
+{
+    QFETCH(int, cell);
+    TRun run;
+    auto *button = Named<TRadioButton>(&run.Form1, QStringLiteral("RadioButton%1").arg(cell));
+    QVERIFY(button);
+    QString why;
+    QVERIFY2(CellTellsWhatTheTableShows(button, ColumnHeadings(run.Form1), StatementPanels(run.Form1),
+                                        AnswerHolders(run.Form1), &why),
+             qPrintable(why));
+}
+
+void TestEmpathyWindows::itemsAreReadStatementFirst()
+{
+    TRun run;
+    QString why;
+    QVERIFY2(StatementsAreReadBeforeHolders(run.Form1.Client(), AnswerHolders(run.Form1),
+                                            StatementPanels(run.Form1), &why),
+             qPrintable(why));
+}
+
+void TestEmpathyWindows::revealedResultIsAnnounced()
+{
+    TRun run;
+    run.Form2.show();
+    QVERIFY(QTest::qWaitForWindowActive(&run.Form2));
+    auto *result = Named<QWidget>(&run.Form2, "Button1");
+    QVERIFY(ClickNamed(&run.Form2, "Button1"));
+    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo4"});
+    QVERIFY(result->hasFocus());
+    QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Description),
+             run.Form2.Memo(TResultText::Memo4)->toPlainText().simplified());
+}
+
+void TestEmpathyWindows::keyboardAloneFinishesTheQuestionnaire()
+{
+    TRun run;
+    run.Form1.show();
+    QStringList keys;
+    QString why;
+    QVERIFY2(FinishByKeys(&run.Form1, Named<QWidget>(&run.Form1, "Button1"), &run.Form2,
+                          Named<QWidget>(&run.Form2, "Button1"),
+                          [&] { return ShownTexts(run.Form2).size() == 1; }, &keys, &why),
+             qPrintable(why));
+}
+
+void TestEmpathyWindows::windowFitsTheScreenAndNextCanBeReached()
+{
+    TRun run;
+    QString why;
+    QVERIFY2(FitsTheScreenAndReaches(run.Form1, QRect(0, 109, 1026, 630), Named<QWidget>(&run.Form1, "Button1"), &why),
+             qPrintable(why));
 }
 
 QTEST_MAIN(TestEmpathyWindows)

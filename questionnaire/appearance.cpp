@@ -35,14 +35,20 @@ void RegisterWineFonts()
 constexpr int BitmapCharacterHeight = 11;
 constexpr int BitmapCellHeight = 13;
 
+// The widget property that keeps a widget's design font.
+const char *const DesignFontProperty = "designFont";
+
 bool IsFace(const TFont &font, const char *name)
 {
     return std::strcmp(font.Name, name) == 0;
 }
 
-bool IsBitmapStrike(const TFont &font)
+// The strike is drawn one device pixel a pixel; on a denser screen Qt would keep its
+// glyphs at that size and only spread them apart.
+bool IsBitmapStrike(const TFont &font, qreal devicePixelRatio)
 {
-    return IsFace(font, "MS Sans Serif") && font.Height == BitmapCharacterHeight && !font.Bold;
+    return IsFace(font, "MS Sans Serif") && font.Height == BitmapCharacterHeight && !font.Bold
+            && devicePixelRatio <= 1;
 }
 
 } // namespace
@@ -52,34 +58,51 @@ QColor TColor::Resolve() const
     return m_system ? QGuiApplication::palette().color(QPalette::Active, m_role) : QColor(m_rgb);
 }
 
-QString RenderedFamily(const TFont &font)
+QString RenderedFamily(const TFont &font, qreal devicePixelRatio)
 {
     if (IsFace(font, "MS Sans Serif"))
-        return IsBitmapStrike(font) ? QStringLiteral("MS Sans Serif") : QStringLiteral("Tahoma");
+        return IsBitmapStrike(font, devicePixelRatio) ? QStringLiteral("MS Sans Serif") : QStringLiteral("Tahoma");
     if (IsFace(font, "Times New Roman"))
         return QStringLiteral("Liberation Serif");
     return QString::fromLatin1(font.Name);
 }
 
-QFont ResolveFont(const TFont &font)
+QFont ResolveFont(const TFont &font, qreal devicePixelRatio)
 {
     RegisterWineFonts();
-    QFont resolved(RenderedFamily(font));
+    QFont resolved(RenderedFamily(font, devicePixelRatio));
     // Qt sizes a scalable face by its em, which is the character height; the bitmap strike
     // is known to Qt by its cell height.
-    resolved.setPixelSize(IsBitmapStrike(font) ? BitmapCellHeight : font.Height);
+    resolved.setPixelSize(IsBitmapStrike(font, devicePixelRatio) ? BitmapCellHeight : font.Height);
     resolved.setBold(font.Bold);
     return resolved;
 }
 
+QFont ResolveFont(const TFont &font)
+{
+    return ResolveFont(font, QGuiApplication::instance() ? qGuiApp->devicePixelRatio() : 1.0);
+}
+
 void ApplyFont(QWidget *widget, const TFont &font)
 {
+    widget->setProperty(DesignFontProperty, QVariant::fromValue(font));
     widget->setFont(ResolveFont(font));
     QPalette palette = widget->palette();
     const QColor color = font.Color.Resolve();
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(role, color);
     widget->setPalette(palette);
+}
+
+void ApplyFontsForScreen(QWidget *window, qreal devicePixelRatio)
+{
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *widget : widgets) {
+        const QVariant design = widget->property(DesignFontProperty);
+        if (design.isValid())
+            widget->setFont(ResolveFont(design.value<TFont>(), devicePixelRatio));
+    }
 }
 
 void ApplyBackground(QWidget *widget, TColor color)

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMetaType>
 #include <QPalette>
 #include <QString>
 
@@ -60,20 +61,30 @@ struct TFont
 
 inline constexpr TFont DefaultFont{};
 
-// The installed face that renders a design face. "MS Sans Serif" exists only as a regular
-// bitmap at a character height of 11, so every other height or weight of it is drawn in
+// The installed face that renders a design face on a screen of the given device-pixel
+// ratio. "MS Sans Serif" exists only as a regular bitmap at a character height of 11 at
+// one device pixel a pixel, so every other height, weight or ratio of it is drawn in
 // Tahoma, its scalable look-alike; "Times New Roman" is drawn in its metric twin
 // Liberation Serif.
-QString RenderedFamily(const TFont &font);
+QString RenderedFamily(const TFont &font, qreal devicePixelRatio = 1);
 
-// The QFont that draws a design font at its character height and weight. Registers the
-// bundled Windows faces with Qt on first use.
+// The QFont that draws a design font at its character height and weight, in pixels of
+// the layout, on screens of the given device-pixel ratio; by default that of the sharpest
+// screen. Registers the bundled Windows faces with Qt on first use.
+QFont ResolveFont(const TFont &font, qreal devicePixelRatio);
 QFont ResolveFont(const TFont &font);
 
-// Gives a widget a design font and its colour as the colour of the widget's text.
+// Gives a widget a design font and its colour as the colour of the widget's text. The
+// widget keeps the design font, so that it can be drawn anew for another screen.
 void ApplyFont(QWidget *widget, const TFont &font);
+
+// Draws the design fonts of a window and its controls for a screen of the given
+// device-pixel ratio.
+void ApplyFontsForScreen(QWidget *window, qreal devicePixelRatio);
 
 // Fills the widget's background with a colour.
 void ApplyBackground(QWidget *widget, TColor color);
 
 } // namespace questionnaire
+
+Q_DECLARE_METATYPE(questionnaire::TFont)

@@ -1,18 +1,29 @@
 #include "forms.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QMetaMethod>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyleFactory>
 #include <QTextDocument>
+#include <QTranslator>
 #include <QWindow>
+
+#include <mutex>
 
 namespace questionnaire {
 
@@ -22,6 +33,135 @@ void Place(QWidget *widget, const QString &name, const QRect &geometry)
 {
     widget->setObjectName(name);
     widget->setGeometry(geometry);
+}
+
+// The client area of a window, which assistive technology may be told to read in an
+// order of its own.
+class TClientArea : public QWidget
+{
+public:
+    QList<QWidget *> ReadingOrder() const
+    {
+        QList<QWidget *> order;
+        for (QObject *child : children()) {
+            auto *widget = qobject_cast<QWidget *>(child);
+            if (!widget || widget->isWindow() || order.contains(widget))
+                continue;
+            const auto row = std::find_if(Rows.begin(), Rows.end(), [widget](const TItemRow &r) {
+                return r.Holder == widget
+                        || std::find(r.Statements.begin(), r.Statements.end(), widget) != r.Statements.end();
+            });
+            if (row == Rows.end()) {
+                order << widget;
+                continue;
+            }
+            for (QWidget *statement : row->Statements)
+                order << statement;
+            order << row->Holder;
+        }
+        return order;
+    }
+
+    std::vector<TItemRow> Rows;
+};
+
+class TClientAccessible : public QAccessibleWidget
+{
+public:
+    explicit TClientAccessible(TClientArea *client) : QAccessibleWidget(client, QAccessible::Client) { }
+
+    int childCount() const override { return int(Client()->ReadingOrder().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> order = Client()->ReadingOrder();
+        return index >= 0 && index < order.size() ? QAccessible::queryAccessibleInterface(order[index])
+                                                  : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(Client()->ReadingOrder().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
+    }
+
+private:
+    TClientArea *Client() const { return static_cast<TClientArea *>(widget()); }
+};
+
+class TPanelAccessible : public QAccessibleWidget
+{
+public:
+    explicit TPanelAccessible(TPanel *panel) : QAccessibleWidget(panel) { }
+
+    QAccessible::Role role() const override
+    {
+        if (Pressable())
+            return QAccessible::Button;
+        const bool holdsControls = !widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty();
+        return holdsControls ? QAccessible::Grouping : QAccessible::StaticText;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        QString text = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && text.isEmpty())
+            text = Panel()->text();
+        return text;
+    }
+
+    QStringList actionNames() const override
+    {
+        return Pressable() ? QStringList{pressAction()} : QStringList();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && Pressable())
+            Panel()->Press();
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    TPanel *Panel() const { return static_cast<TPanel *>(widget()); }
+    bool Pressable() const { return Panel()->Pressable(); }
+};
+
+QAccessibleInterface *AccessibleFactory(const QString &, QObject *object)
+{
+    if (auto *panel = qobject_cast<TPanel *>(object))
+        return new TPanelAccessible(panel);
+    if (auto *client = dynamic_cast<TClientArea *>(object))
+        return new TClientAccessible(client);
+    return nullptr;
+}
+
+void InstallAccessibleFactory()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { QAccessible::installFactory(AccessibleFactory); });
+}
+
+bool IsReturnKey(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// The same key event with Space in place of Return or Enter.
+QKeyEvent AsSpace(const QKeyEvent *event)
+{
+    return QKeyEvent(event->type(), Qt::Key_Space, event->modifiers() & ~Qt::KeypadModifier,
+                     QStringLiteral(" "), event->isAutoRepeat());
+}
+
+// The available area of the screen on which the design places the window, or of the
+// primary screen where it places it on none.
+QRect AvailableAreaFor(const QRect &outer)
+{
+    const QScreen *screen = QGuiApplication::screenAt(outer.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : outer;
 }
 
 QString &StoredTitle()
@@ -55,6 +195,71 @@ protected:
     }
 };
 
+// Scrolls only to bring into view a control that the keyboard has given the focus (Tab,
+// Backtab, the arrow keys between cells, the focus passing on after a key answers). What
+// the mouse does never moves the view: a click that hides the focused row passes the focus
+// on too, and the row under the pointer must stay where the respondent aimed.
+class TScrollBox : public QScrollArea
+{
+public:
+    explicit TScrollBox(QWidget *parent)
+        : QScrollArea(parent), m_follower(this)
+    {
+    }
+
+    // Qt's scroll area scrolls to every control this reaches, the mouse's doing included;
+    // the follower brings the keyboard's into view instead.
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+
+private:
+    // Watches the application's input, since key and mouse events go to the controls, not
+    // to the window, and a focus change does not tell which of them caused it.
+    class TFocusFollower : public QObject
+    {
+    public:
+        explicit TFocusFollower(TScrollBox *box)
+            : m_box(box)
+        {
+            qApp->installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+                m_keyboardLast = true;
+                break;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::TouchBegin:
+            case QEvent::TabletPress:
+                m_keyboardLast = false;
+                break;
+            case QEvent::FocusIn:
+                if (m_keyboardLast && watched->isWidgetType()) {
+                    const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+                    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+                        m_box->ensureWidgetVisible(static_cast<QWidget *>(watched));
+                }
+                break;
+            default:
+                break;
+            }
+            return false;
+        }
+
+    private:
+        TScrollBox *m_box;
+        bool m_keyboardLast = false;
+    };
+
+    TFocusFollower m_follower;
+};
+
 } // namespace
 
 QString ToQString(std::string_view text)
@@ -82,6 +287,17 @@ TPanel::TPanel(QWidget *parent, const QString &name, const QRect &geometry, cons
     setFocusPolicy(Qt::NoFocus);
     setText(caption);
     SetColor(clBtnFace);
+    InstallAccessibleFactory();
+}
+
+void TPanel::Press()
+{
+    emit Click();
+}
+
+bool TPanel::Pressable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TPanel::Click));
 }
 
 void TPanel::SetColor(TColor color)
@@ -164,13 +380,20 @@ TMemo::TMemo(QWidget *parent, const QString &name, const QRect &geometry, const 
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(2);
-    setPlainText(lines.join(QLatin1Char('\n')));
+    m_ownText = lines.join(QLatin1Char('\n'));
+    setPlainText(m_ownText);
     SetColor(clWindow);
 }
 
 QStringList TMemo::Lines() const
 {
     return toPlainText().split(QLatin1Char('\n'));
+}
+
+void TMemo::RestoreLines()
+{
+    if (toPlainText() != m_ownText)
+        setPlainText(m_ownText);
 }
 
 void TMemo::SetFont(const TFont &font)
@@ -197,6 +420,71 @@ void TButton::SetFont(const TFont &font)
     ApplyFont(this, font);
 }
 
+bool TButton::event(QEvent *event)
+{
+    const auto type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return QPushButton::event(event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (!IsReturnKey(key))
+        return QPushButton::event(event);
+    if (type == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    QKeyEvent space = AsSpace(key);
+    const bool handled = QPushButton::event(&space);
+    event->setAccepted(space.isAccepted());
+    return handled;
+}
+
+namespace {
+
+QString ItemName(int item, const QString &statement)
+{
+    return QStringLiteral("%1. %2").arg(item).arg(statement.simplified());
+}
+
+} // namespace
+
+void DescribeAnswerHolder(QWidget *holder, int item, int itemCount, const QString &statement,
+                          std::span<const TAnswerColumn> columns)
+{
+    QStringList captions;
+    for (const TAnswerColumn &column : columns)
+        captions << ToQString(column.Caption);
+    holder->setAccessibleName(ItemName(item, statement));
+    holder->setAccessibleDescription(QStringLiteral("Вопрос %1 из %2. Ответы: %3")
+                                             .arg(item).arg(itemCount).arg(captions.join(QStringLiteral("; "))));
+}
+
+void DescribeAnswerCell(QWidget *cell, int item, int itemCount, const QString &statement,
+                        std::span<const TAnswerColumn> columns, int column)
+{
+    const QString caption = ToQString(columns[std::size_t(column - 1)].Caption);
+    cell->setAccessibleName(ItemName(item, statement) + QStringLiteral(" — ") + caption);
+    cell->setAccessibleDescription(QStringLiteral("Вопрос %1 из %2, ответ %3 из %4")
+                                           .arg(item).arg(itemCount).arg(column).arg(columns.size()));
+}
+
+void AnnounceRevealed(QWidget *command, const QString &text)
+{
+    command->setAccessibleDescription(text.simplified());
+    // Said again when the same result is revealed again, which the setter alone would not.
+    QAccessibleEvent event(command, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+QRect FitIntoArea(const QRect &outer, const QRect &available)
+{
+    if (available.contains(outer))
+        return outer;
+    QRect fitted(outer.topLeft(), outer.size().boundedTo(available.size()));
+    fitted.moveLeft(std::clamp(fitted.left(), available.left(), available.right() - fitted.width() + 1));
+    fitted.moveTop(std::clamp(fitted.top(), available.top(), available.bottom() - fitted.height() + 1));
+    return fitted;
+}
+
 TForm::TForm(const TFormDesign &design)
     : m_design(design)
 {
@@ -209,14 +497,15 @@ TForm::TForm(const TFormDesign &design)
     ApplyFont(this, design.Font);
     ApplyBackground(this, design.Color);
 
-    m_scrollBox = new QScrollArea(this);
+    m_scrollBox = new TScrollBox(this);
     m_scrollBox->setObjectName(QStringLiteral("ScrollBox"));
     m_scrollBox->setFrameShape(QFrame::NoFrame);
     m_scrollBox->setWidgetResizable(false);
     m_scrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ApplyBackground(m_scrollBox->viewport(), design.Color);
 
-    m_client = new QWidget;
+    InstallAccessibleFactory();
+    m_client = new TClientArea;
     m_client->setObjectName(QStringLiteral("Client"));
     m_client->resize(design.Content);
     ApplyBackground(m_client, design.Color);
@@ -236,6 +525,19 @@ QAction *TForm::AddMenuCommand(const QString &name, const QString &caption)
     return command;
 }
 
+QShortcut *TForm::AddKeyCommand(const QList<QKeySequence> &keys)
+{
+    auto *command = new QShortcut(this);
+    command->setKeys(keys);
+    command->setContext(Qt::WindowShortcut);
+    return command;
+}
+
+void TForm::SetReadingOrder(std::span<const TItemRow> rows)
+{
+    static_cast<TClientArea *>(m_client)->Rows.assign(rows.begin(), rows.end());
+}
+
 void TForm::SetVisible(bool visible)
 {
     if (visible != isVisible())
@@ -249,9 +551,9 @@ void TForm::ApplyDesignGeometry()
     const QWindow *window = windowHandle();
     m_appliedMargins = window ? window->frameMargins() : QMargins();
     const QMargins &m = m_appliedMargins;
-    resize(m_design.Outer.width() - m.left() - m.right(),
-           m_design.Outer.height() - m.top() - m.bottom());
-    move(m_design.Outer.topLeft());
+    const QRect outer = FitIntoArea(m_design.Outer, AvailableAreaFor(m_design.Outer));
+    resize(outer.width() - m.left() - m.right(), outer.height() - m.top() - m.bottom());
+    move(outer.topLeft());
 }
 
 void TForm::showEvent(QShowEvent *event)
@@ -260,6 +562,13 @@ void TForm::showEvent(QShowEvent *event)
     if (m_opened)
         return;
     m_opened = true;
+    // Fonts were chosen for the sharpest screen; the window's own screen decides, now
+    // and whenever the window moves to another.
+    if (QWindow *window = windowHandle()) {
+        ApplyFontsForScreen(this, devicePixelRatioF());
+        connect(window, &QWindow::screenChanged, this,
+                [this] { ApplyFontsForScreen(this, devicePixelRatioF()); });
+    }
     ApplyDesignGeometry();
     // The scroll bars' ranges are known once the client area has its size; a position
     // beyond the range is lowered to its end.
@@ -303,8 +612,29 @@ void ShowMessage(const QString &text)
     box.exec();
 }
 
+void LoadToolkitTranslations()
+{
+    // The programs speak Russian only, so the toolkit's own texts (a text box's context
+    // menu, a message's button) do too, whatever the desktop's language.
+    static QTranslator translator;
+    if (translator.isEmpty()
+        && translator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&translator);
+    }
+}
+
 void InitializeApplication()
 {
+    LoadToolkitTranslations();
+    // Every program carries its own icon under this one resource name, so that its windows
+    // show it without an icon theme (tests carry none); the desktop file name lets a Wayland
+    // desktop match the windows with the program's menu entry and its icon.
+    const QString icon = QStringLiteral(":/questionnaire/icon.svg");
+    if (QFile::exists(icon))
+        QApplication::setWindowIcon(QIcon(icon));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUESTIONNAIRE_ID_PREFIX ".")
+                                        + QCoreApplication::applicationName());
     // One look on every desktop, so that controls keep their designed proportions.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Only the main window's closing ends a run; another window closed only hides.

@@ -5,8 +5,10 @@
 #pragma once
 
 #include "appearance.h"
+#include "scoring.h"
 
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPlainTextEdit>
@@ -21,6 +23,7 @@
 
 class QAction;
 class QScrollArea;
+class QShortcut;
 
 namespace questionnaire {
 
@@ -30,6 +33,8 @@ QStringList ToQStringList(std::span<const std::string_view> lines);
 
 // A raised, bevelled panel whose caption is drawn on one line, centred both ways. It
 // reacts to a mouse click and never takes the keyboard focus. It may hold other controls.
+// Assistive technology sees a panel that something listens to for clicks as a push button
+// it can press, a panel that holds controls as a group, and any other as a text.
 class TPanel : public QLabel
 {
     Q_OBJECT
@@ -40,6 +45,11 @@ public:
 
     void SetColor(TColor color);
     void SetFont(const TFont &font);
+
+    // Clicks the panel as the mouse does; assistive technology's "press" lands here.
+    void Press();
+    // Whether anything reacts to the panel's clicks.
+    bool Pressable() const;
 
 signals:
     void Click();
@@ -104,11 +114,18 @@ public:
     TMemo(QWidget *parent, const QString &name, const QRect &geometry, const QStringList &lines);
 
     QStringList Lines() const;
+    // Puts back the lines the box was made with, dropping whatever was typed into it.
+    void RestoreLines();
     void SetFont(const TFont &font);
     void SetColor(TColor color);
+
+private:
+    QString m_ownText;
 };
 
-// A push button; its click event is QAbstractButton::clicked.
+// A push button; its click event is QAbstractButton::clicked. With the focus it is
+// pressed by Return and Enter as by Space, and it keeps those keys from the window's
+// key commands.
 class TButton : public QPushButton
 {
     Q_OBJECT
@@ -117,7 +134,24 @@ public:
     TButton(QWidget *parent, const QString &name, const QRect &geometry, const QString &caption);
 
     void SetFont(const TFont &font);
+
+protected:
+    bool event(QEvent *event) override;
 };
+
+// Tells assistive technology what an answer holder and an answer cell stand for: the
+// holder is named "12. <statement>", a cell "12. <statement> — <its column's caption>";
+// their descriptions give the item's place among all items and the cell's among the
+// answers. item counts from 1, column is a position in `columns`.
+void DescribeAnswerHolder(QWidget *holder, int item, int itemCount, const QString &statement,
+                          std::span<const TAnswerColumn> columns);
+void DescribeAnswerCell(QWidget *cell, int item, int itemCount, const QString &statement,
+                        std::span<const TAnswerColumn> columns, int column);
+
+// Has a screen reader speak a result just revealed: it becomes the description of the
+// command that revealed it, which has the focus when it is pressed. What the windows show
+// does not change.
+void AnnounceRevealed(QWidget *command, const QString &text);
 
 // Creates the text boxes of a results window on one place, hidden until revealed: one
 // per result text, the text's enumerator i giving the box Memo(i + 1), its font fonts[i]
@@ -154,6 +188,24 @@ void ShowOnly(const std::array<Control *, Count> &controls, const std::vector<Te
         controls[i]->setVisible(std::find(selected.begin(), selected.end(), Text(i)) != selected.end());
 }
 
+inline QString TextOf(const QLabel *control) { return control->text(); }
+inline QString TextOf(const QPlainTextEdit *control) { return control->toPlainText(); }
+
+// ShowOnly, and the text that is then seen, the uppermost of those shown, is announced
+// for the command that revealed it; where none is, the command's description is emptied.
+template <typename Text, typename Control, std::size_t Count>
+void RevealOnly(const std::array<Control *, Count> &controls, const std::vector<Text> &selected,
+                QWidget *command)
+{
+    ShowOnly(controls, selected);
+    QString seen;
+    for (std::size_t i = Count; i-- > 0 && seen.isEmpty();) {
+        if (controls[i]->isVisibleTo(controls[i]->window()))
+            seen = TextOf(controls[i]);
+    }
+    AnnounceRevealed(command, seen);
+}
+
 struct TFormDesign
 {
     QString Name;
@@ -169,8 +221,17 @@ struct TFormDesign
     TFont Font = DefaultFont;
 };
 
+// Where a window with the given outer geometry is placed within the available area of a
+// screen: where it is, if it fits; otherwise moved and, where it is larger, reduced to lie
+// wholly inside.
+QRect FitIntoArea(const QRect &outer, const QRect &available);
+
 // A top-level window with an optional menu bar of commands and a scrolling client area
-// that holds the controls. Windows are independent top-level windows that none owns.
+// that holds the controls. Windows are independent top-level windows that none owns. The
+// view moves only when the respondent scrolls it, or to bring into sight a control that
+// the keyboard has given the focus; nothing done with the mouse moves it. A window keeps
+// its design's outer geometry where that fits the available area of its screen;
+// elsewhere it is fitted into it and its content scrolls.
 class TForm : public QMainWindow
 {
     Q_OBJECT
@@ -184,6 +245,15 @@ public:
 
     // A command placed directly on the menu bar, without a submenu.
     QAction *AddMenuCommand(const QString &name, const QString &caption);
+
+    // A command run by the given keys anywhere in the active window, unless the control
+    // with the focus takes the key (a push button takes Return and Enter, a text box
+    // Return); its event is QShortcut::activated.
+    QShortcut *AddKeyCommand(const QList<QKeySequence> &keys);
+
+    // Assistive technology goes through each item's statement panels and then its answer
+    // holder, in item order, wherever those controls stand in the order of creation.
+    void SetReadingOrder(std::span<const TItemRow> rows);
 
     // Showing a visible window again does nothing: it is neither raised nor activated.
     void SetVisible(bool visible);
@@ -216,7 +286,11 @@ void SetApplicationTitle(const QString &title);
 // the application's title; the other windows take no input until it is dismissed.
 void ShowMessage(const QString &text);
 
-// Sets up the look of the windows; call once after the QApplication exists.
+// Loads the toolkit's Russian translations, once.
+void LoadToolkitTranslations();
+
+// Sets up the look and the language of the windows; call once after the QApplication
+// exists.
 void InitializeApplication();
 
 // Shows the main window and runs the event loop until the main window closes; closing

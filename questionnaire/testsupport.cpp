@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include <QAbstractButton>
+#include <QAccessibleInterface>
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
@@ -11,6 +12,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QPlainTextEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -40,6 +47,39 @@ void FilterOffscreenNotes(QtMsgType type, const QMessageLogContext &context, con
     if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support ")))
         return;
     RunnerHandler(type, context, message);
+}
+
+// The rows of an image's area that hold ink: a pixel far from the colour at the row's
+// left end, which lies in the background.
+int InkRows(const QImage &image, const QRect &area)
+{
+    int first = -1;
+    int last = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QColor background = image.pixelColor(area.left(), y);
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int difference = std::max({std::abs(c.red() - background.red()),
+                                             std::abs(c.green() - background.green()),
+                                             std::abs(c.blue() - background.blue())});
+            if (difference > 64) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+QString CaptionOf(const QWidget *control)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    return {};
 }
 
 bool InCp1251(QChar c)
@@ -171,6 +211,275 @@ TMessageSeen MessageShownBy(const std::function<void()> &action)
     timer.start(0);
     action();
     return seen;
+}
+
+QList<QWidget *> StatementsBeside(const QList<QWidget *> &statements, const QWidget *holder,
+                                  const QWidget *client)
+{
+    const int top = holder->mapTo(client, QPoint(0, 0)).y();
+    const int bottom = top + holder->height() - 1;
+    QList<QWidget *> beside;
+    for (QWidget *statement : statements) {
+        const int centre = CentreIn(statement, client).y();
+        if (top <= centre && centre <= bottom)
+            beside << statement;
+    }
+    std::sort(beside.begin(), beside.end(), [client](const QWidget *a, const QWidget *b) {
+        return a->mapTo(client, QPoint(0, 0)).y() < b->mapTo(client, QPoint(0, 0)).y();
+    });
+    return beside;
+}
+
+int PlaceFromTop(const QList<QWidget *> &widgets, const QWidget *widget, const QWidget *client)
+{
+    const int y = widget->mapTo(client, QPoint(0, 0)).y();
+    return 1 + int(std::count_if(widgets.begin(), widgets.end(), [&](const QWidget *other) {
+               return other->mapTo(client, QPoint(0, 0)).y() < y;
+           }));
+}
+
+QList<QWidget *> AccessibleChildren(QWidget *widget)
+{
+    QList<QWidget *> children;
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    for (int i = 0; accessible && i < accessible->childCount(); ++i) {
+        if (QAccessibleInterface *child = accessible->child(i))
+            children << qobject_cast<QWidget *>(child->object());
+    }
+    return children;
+}
+
+bool CellTellsWhatTheTableShows(QRadioButton *cell, const QList<QWidget *> &headings,
+                                const QList<QWidget *> &statements,
+                                const QList<QWidget *> &holders, QString *why)
+{
+    const QWidget *client = cell->parentWidget()->parentWidget();
+    const QWidget *heading = HeadingAbove(headings, cell, client);
+    QStringList captions;
+    for (const QWidget *statement : StatementsBeside(statements, cell->parentWidget(), client))
+        captions << CaptionOf(statement).simplified();
+    if (!heading || captions.isEmpty()) {
+        if (why)
+            *why = cell->objectName() + QStringLiteral(" lies under no heading or beside no statement");
+        return false;
+    }
+    const int item = PlaceFromTop(holders, cell->parentWidget(), client);
+    const auto itemCount = holders.size();
+    const QString itemName = QStringLiteral("%1. %2").arg(item).arg(captions.join(QLatin1Char(' ')));
+    const QString cellName = itemName + QStringLiteral(" — ") + CaptionOf(heading);
+
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(cell);
+    QAccessibleInterface *holder = accessible ? accessible->parent() : nullptr;
+    const QString said = accessible ? accessible->text(QAccessible::Name) : QString();
+    QString fault;
+    if (!accessible || accessible->role() != QAccessible::RadioButton)
+        fault = QStringLiteral("not a radio button");
+    else if (said != cellName)
+        fault = QStringLiteral("named \"%1\", not \"%2\"").arg(said, cellName);
+    else if (!accessible->text(QAccessible::Description)
+                      .startsWith(QStringLiteral("Вопрос %1 из %2").arg(item).arg(itemCount)))
+        fault = QStringLiteral("described as \"%1\"").arg(accessible->text(QAccessible::Description));
+    else if (!accessible->state().checkable || accessible->state().checked)
+        fault = QStringLiteral("not an unchecked checkable cell");
+    else if (!holder || holder->object() != cell->parentWidget() || holder->role() != QAccessible::Grouping)
+        fault = QStringLiteral("not inside its holder's group");
+    else if (holder->text(QAccessible::Name) != itemName)
+        fault = QStringLiteral("holder named \"%1\", not \"%2\"").arg(holder->text(QAccessible::Name), itemName);
+    if (fault.isEmpty()) {
+        cell->setChecked(true);
+        if (!accessible->state().checked)
+            fault = QStringLiteral("not checked when checked");
+    }
+    if (!fault.isEmpty() && why)
+        *why = cell->objectName() + QStringLiteral(": ") + fault;
+    return fault.isEmpty();
+}
+
+bool ShowActive(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+QPoint ScrollPosition(const QScrollArea *box)
+{
+    return {box->horizontalScrollBar()->value(), box->verticalScrollBar()->value()};
+}
+
+QPoint ScrollToShare(QScrollArea *box, const QPointF &share)
+{
+    QScrollBar *across = box->horizontalScrollBar();
+    QScrollBar *down = box->verticalScrollBar();
+    across->setValue(qRound(across->maximum() * share.x()));
+    down->setValue(qRound(down->maximum() * share.y()));
+    return ScrollPosition(box);
+}
+
+bool LiesInView(const QWidget *widget, const QScrollArea *box)
+{
+    const QRect place(widget->mapTo(box->viewport(), QPoint(0, 0)), widget->size());
+    return box->viewport()->rect().contains(place);
+}
+
+bool MouseAnswerKeepsView(QWidget *cell, QScrollArea *box, const QPointF &view, QString *why)
+{
+    const QPoint scroll = ScrollToShare(box, view);
+    QTest::mouseClick(cell, Qt::LeftButton);
+    QString fault;
+    if (cell->isVisible())
+        fault = QStringLiteral("the row stays");
+    else if (!cell->window()->isAncestorOf(QApplication::focusWidget()))
+        fault = QStringLiteral("the focus has left the window");
+    else if (ScrollPosition(box) != scroll)
+        fault = QStringLiteral("the view moves from (%1, %2) to (%3, %4)")
+                        .arg(scroll.x()).arg(scroll.y())
+                        .arg(ScrollPosition(box).x()).arg(ScrollPosition(box).y());
+    if (why)
+        *why = cell->objectName() + QStringLiteral(": ") + fault;
+    return fault.isEmpty();
+}
+
+bool StatementsAreReadBeforeHolders(QWidget *client, const QList<QWidget *> &holders,
+                                    const QList<QWidget *> &statements, QString *why)
+{
+    const QList<QWidget *> order = AccessibleChildren(client);
+    for (QWidget *holder : holders) {
+        const QList<QWidget *> beside = StatementsBeside(statements, holder, client);
+        const qsizetype at = order.indexOf(holder);
+        if (beside.isEmpty() || at < beside.size() || order.mid(at - beside.size(), beside.size()) != beside) {
+            if (why)
+                *why = holder->objectName() + QStringLiteral(" is not read right after its statement");
+            return false;
+        }
+    }
+    return true;
+}
+
+void PressKey(Qt::Key key, QStringList *keys)
+{
+    QWidget *target = QApplication::focusWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    if (keys)
+        *keys << QKeySequence(key).toString();
+    if (target)
+        QTest::keyClick(target, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+}
+
+bool AnswerEveryItemByKeys(const QWidget *window, int limit, QStringList *keys)
+{
+    const auto cellsLeft = [window] {
+        const QList<QRadioButton *> cells = window->findChildren<QRadioButton *>();
+        return std::any_of(cells.begin(), cells.end(),
+                           [window](const QRadioButton *cell) { return cell->isVisibleTo(window); });
+    };
+    for (int i = 0; i < limit && cellsLeft(); ++i) {
+        const bool onCell = qobject_cast<QRadioButton *>(QApplication::focusWidget());
+        PressKey(onCell ? Qt::Key_Space : Qt::Key_Tab, keys);
+    }
+    return !cellsLeft();
+}
+
+bool TabTo(const QWidget *target, int limit, QStringList *keys)
+{
+    for (int i = 0; i < limit && QApplication::focusWidget() != target; ++i)
+        PressKey(Qt::Key_Tab, keys);
+    return QApplication::focusWidget() == target;
+}
+
+bool FinishByKeys(QWidget *questionnaire, QWidget *next, QWidget *results, QWidget *result,
+                  const std::function<bool()> &revealed, QStringList *keys, QString *why)
+{
+    const auto fail = [&](const QString &step) {
+        if (why)
+            *why = step + QStringLiteral(" after ") + keys->join(QLatin1Char(' '));
+        return false;
+    };
+    if (!QTest::qWaitForWindowActive(questionnaire))
+        return fail(QStringLiteral("the questionnaire window is not active"));
+    if (!AnswerEveryItemByKeys(questionnaire, 400, keys))
+        return fail(QStringLiteral("answer cells are left"));
+    if (next && !TabTo(next, 20, keys))
+        return fail(QStringLiteral("the focus does not reach ") + next->objectName());
+    PressKey(Qt::Key_Return, keys);
+    if (!results->isVisible() || !QTest::qWaitForWindowActive(results))
+        return fail(QStringLiteral("the results window is not open and active"));
+    if (!TabTo(result, 10, keys))
+        return fail(QStringLiteral("the focus does not reach ") + result->objectName());
+    PressKey(Qt::Key_Enter, keys);
+    if (!revealed())
+        return fail(QStringLiteral("no result is revealed"));
+    PressKey(Qt::Key_Escape, keys);
+    if (results->isVisible() || !questionnaire->isVisible())
+        return fail(QStringLiteral("Escape does not close the results window alone"));
+    return true;
+}
+
+bool FitsTheScreenAndReaches(TForm &form, const QRect &designed, const QWidget *target,
+                             QString *why)
+{
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return false;
+    const QRect area = form.screen()->availableGeometry();
+    const QRect frame = form.frameGeometry();
+    const QSize size = designed.size().boundedTo(area.size());
+    QString fault;
+    if (!area.contains(frame))
+        fault = QStringLiteral("lies outside the screen's area");
+    else if (area.contains(designed) ? frame != designed : frame.size() != size)
+        fault = QStringLiteral("is not as designed or fitted");
+
+    QScrollArea *box = form.ScrollBox();
+    box->horizontalScrollBar()->setValue(box->horizontalScrollBar()->maximum());
+    box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+    const QRect seen(target->mapTo(box->viewport(), QPoint(0, 0)), target->size());
+    const QRect view = box->viewport()->rect();
+    if (fault.isEmpty() && (seen.top() < view.top() || seen.bottom() > view.bottom() || !view.intersects(seen)))
+        fault = target->objectName() + QStringLiteral(" cannot be scrolled into view");
+    if (!fault.isEmpty() && why) {
+        *why = QStringLiteral("%1 at (%2, %3) %4 x %5 on an area (%6, %7) %8 x %9 %10")
+                       .arg(form.objectName()).arg(frame.x()).arg(frame.y()).arg(frame.width())
+                       .arg(frame.height()).arg(area.x()).arg(area.y()).arg(area.width())
+                       .arg(area.height()).arg(fault);
+    }
+    return fault.isEmpty();
+}
+
+bool InkScalesWithTheScreen(QWidget *window, const QString &name, const TFont &design,
+                            QString *why)
+{
+    window->show();
+    auto *control = window->findChild<QWidget *>(name);
+    if (!QTest::qWaitForWindowExposed(window) || !control) {
+        if (why)
+            *why = name + QStringLiteral(" is not shown");
+        return false;
+    }
+    const QString caption = CaptionOf(control);
+    const QImage drawn = control->grab().toImage();
+    const qreal ratio = drawn.devicePixelRatio();
+    const QRect inside = control->contentsRect().adjusted(3, 2, -3, -2);
+    const QRect scaledInside(inside.topLeft() * ratio, inside.size() * ratio);
+    const int ink = InkRows(drawn, scaledInside);
+
+    QImage reference(control->size(), QImage::Format_RGB32);
+    reference.fill(Qt::white);
+    QPainter painter(&reference);
+    painter.setFont(ResolveFont(design, 1.0));
+    painter.setPen(Qt::black);
+    painter.drawText(control->contentsRect(), Qt::AlignCenter, caption);
+    painter.end();
+    const int referenceInk = InkRows(reference, inside);
+
+    const qreal scale = referenceInk > 0 ? qreal(ink) / referenceInk : 0;
+    const bool scales = qAbs(scale - ratio) <= 0.25 * ratio;
+    if (!scales && why) {
+        *why = QStringLiteral("%1: ink %2 device pixels tall at ratio %3, %4 at ratio 1: %5")
+                       .arg(control->objectName()).arg(ink).arg(ratio).arg(referenceInk).arg(caption);
+    }
+    return scales;
 }
 
 bool CaptionFits(const QLabel *panel, QString *why)

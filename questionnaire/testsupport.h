@@ -1,7 +1,12 @@
 // Helpers for the window tests of every questionnaire: finding controls by name, reading
-// the screen geometry of a control, and checking that texts fit and can be encoded.
+// the screen geometry of a control, checking that texts fit, scale and can be encoded,
+// driving a window by keys and watching what assistive technology is told.
 #pragma once
 
+#include "appearance.h"
+#include "forms.h"
+
+#include <QAccessible>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -11,8 +16,10 @@
 #include <functional>
 
 class QLabel;
+class QRadioButton;
 class QMainWindow;
 class QPlainTextEdit;
+class QScrollArea;
 
 namespace questionnaire::testing {
 
@@ -40,6 +47,84 @@ QWidget *HeadingAbove(const QList<QWidget *> &headings, const QWidget *cell,
 // cell, among the given candidates; null if none does.
 QWidget *BesideInRow(const QList<QWidget *> &candidates, const QWidget *cell,
                      const QWidget *client);
+
+// The statement panels that lie beside an answer holder: those whose centre lies within
+// the holder's vertical extent, top to bottom.
+QList<QWidget *> StatementsBeside(const QList<QWidget *> &statements, const QWidget *holder,
+                                  const QWidget *client);
+
+// The 1-based place of a widget among others, counted from the top of `client`.
+int PlaceFromTop(const QList<QWidget *> &widgets, const QWidget *widget, const QWidget *client);
+
+// The widgets that assistive technology lists as the children of `widget`, in its order.
+QList<QWidget *> AccessibleChildren(QWidget *widget);
+
+// Whether assistive technology tells of an unchecked answer cell what the table shows:
+// a radio button named "<item>. <statements> — <heading>", described as answering item
+// <item> of all, that turns checked when checked, inside a group named "<item>.
+// <statements>". The heading is the one above the cell, the statements the panels beside
+// its holder, their captions joined by a blank, and the item the holder's place from the
+// top among all holders.
+bool CellTellsWhatTheTableShows(QRadioButton *cell, const QList<QWidget *> &headings,
+                                const QList<QWidget *> &statements,
+                                const QList<QWidget *> &holders, QString *why);
+
+// Whether assistive technology reads, just before each holder, the statement panels
+// beside it, top to bottom.
+bool StatementsAreReadBeforeHolders(QWidget *client, const QList<QWidget *> &holders,
+                                    const QList<QWidget *> &statements, QString *why);
+
+// Presses and releases a key, with the keyboard, on the control with the focus, or on the
+// active window where no control has it. Appends the key's name to `keys` if given.
+void PressKey(Qt::Key key, QStringList *keys = nullptr);
+
+// Answers every item of the active questionnaire window with the keyboard alone: Space on
+// an answer cell with the focus, Tab elsewhere. False if a visible answer cell remains
+// after `limit` keys.
+bool AnswerEveryItemByKeys(const QWidget *window, int limit, QStringList *keys);
+
+// Moves the focus with Tab until `target` has it; false if it does not within `limit` keys.
+bool TabTo(const QWidget *target, int limit, QStringList *keys);
+
+// Runs a questionnaire with the keyboard alone, from its shown questionnaire window to its
+// result: answers every item, opens the results window with Return on `next`, or on the
+// questionnaire window where `next` is null, reveals a result with Enter on `result`, and
+// closes the results window with Escape. False, with the reason, where a step fails.
+// `keys` receives every key pressed.
+bool FinishByKeys(QWidget *questionnaire, QWidget *next, QWidget *results, QWidget *result,
+                  const std::function<bool()> &revealed, QStringList *keys, QString *why);
+
+// Whether a shown window lies within the available area of its screen, with the outer
+// geometry `designed` where that fits there, moved and reduced no more than it must
+// elsewhere; and whether scrolling its content to the end brings all of `target`'s height
+// and some of its width into view.
+bool FitsTheScreenAndReaches(TForm &form, const QRect &designed, const QWidget *target,
+                             QString *why);
+
+// Whether the ink of the caption of a window's named control, as the control draws itself
+// in the shown window at its screen's device-pixel ratio, is about that ratio times as
+// tall as the caption drawn in `design` at one device pixel a pixel. Shows the window.
+bool InkScalesWithTheScreen(QWidget *window, const QString &name, const TFont &design,
+                            QString *why);
+// Shows a window and makes it the active one, so that a click gives the focus as on a
+// desktop; false if it does not become active.
+bool ShowActive(QWidget *window);
+
+// The view's scroll position, horizontal and vertical.
+QPoint ScrollPosition(const QScrollArea *box);
+
+// Scrolls the view to the given share of each scroll range (0 the start, 1 the end) and
+// returns the position reached.
+QPoint ScrollToShare(QScrollArea *box, const QPointF &share);
+
+// Whether the whole of the widget lies inside the view.
+bool LiesInView(const QWidget *widget, const QScrollArea *box);
+
+// Scrolls the view to the given share of its ranges and clicks the answer cell with the
+// mouse, its window being active, so that the press gives the cell the focus and hiding
+// its row passes the focus on. True if the row went and the view stayed where it was.
+bool MouseAnswerKeepsView(QWidget *cell, QScrollArea *box, const QPointF &view,
+                          QString *why = nullptr);
 
 // Whether a panel's caption is one line that fits inside the panel's bevel at its font.
 bool CaptionFits(const QLabel *panel, QString *why = nullptr);

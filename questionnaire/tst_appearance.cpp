@@ -39,6 +39,8 @@ class TestAppearance : public QObject
 private slots:
     void fontRendersAtItsHeightAndWeight_data();
     void fontRendersAtItsHeightAndWeight();
+    void denserScreensDrawEveryTextScalable_data();
+    void denserScreensDrawEveryTextScalable();
     void fixedColoursAreExact();
     void systemColoursFollowThePalette();
 };
@@ -95,6 +97,28 @@ void TestAppearance::fontRendersAtItsHeightAndWeight()
         QVERIFY2(boldInk > regularInk * 5 / 4,
                  qPrintable(QStringLiteral("ink %1 against %2").arg(boldInk).arg(regularInk)));
     }
+}
+
+void TestAppearance::denserScreensDrawEveryTextScalable_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("ratio 1 keeps the bitmap") << 1.0 << "MS Sans Serif" << 13;
+    QTest::newRow("ratio 1.25 is scaled") << 1.25 << "Tahoma" << 11;
+    QTest::newRow("ratio 2 is scaled") << 2.0 << "Tahoma" << 11;
+}
+
+// Layout stays in pixels at 96 dots per inch: a scaled face keeps the character height.
+void TestAppearance::denserScreensDrawEveryTextScalable()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QString, face);
+    QFETCH(int, pixelSize);
+    const QFontInfo info(ResolveFont(TFont{}, ratio));
+    QCOMPARE(info.family(), face);
+    QCOMPARE(info.pixelSize(), pixelSize);
+    QCOMPARE(ResolveFont(TFont{"Times New Roman", 13, true}, ratio).family(), QStringLiteral("Liberation Serif"));
 }
 
 void TestAppearance::fixedColoursAreExact()

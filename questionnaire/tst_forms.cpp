@@ -1,11 +1,17 @@
 #include "forms.h"
 #include "testsupport.h"
 
+#include <QAccessibleActionInterface>
+#include <QAccessibleInterface>
 #include <QApplication>
+#include <QFontInfo>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -63,6 +69,15 @@ private slots:
     void closingOtherWindowOnlyHides();
     void closingMainWindowEndsTheRun();
     void messageHasOneButtonAndBlocksInput();
+
+    void windowIsFittedIntoTheArea_data();
+    void windowIsFittedIntoTheArea();
+    void windowLargerThanTheScreenFitsAndScrolls();
+    void returnAndEnterPressAFocusedButton();
+    void windowKeysGiveWayToAFocusedButton();
+    void panelsTellWhatTheyAre();
+    void toolkitTextsAreRussian();
+    void fontsFollowTheWindowsScreen();
 };
 
 void TestForms::radioClicksOnlyOnBecomingChecked()
@@ -292,6 +307,167 @@ void TestForms::messageHasOneButtonAndBlocksInput()
     });
     ShowMessage(QStringLiteral("Автор: ученик 10 класса"));
     QVERIFY(seen);
+}
+
+void TestForms::windowIsFittedIntoTheArea_data()
+{
+    QTest::addColumn<QRect>("outer");
+    QTest::addColumn<QRect>("fitted");
+    // An area below a 30-pixel panel at the top of a 1280 x 1024 screen.
+    QTest::newRow("inside stays") << QRect(174, 49, 814, 681) << QRect(174, 49, 814, 681);
+    QTest::newRow("filling the area stays") << QRect(0, 30, 1280, 994) << QRect(0, 30, 1280, 994);
+    QTest::newRow("past the right edge moves left") << QRect(600, 100, 913, 535) << QRect(367, 100, 913, 535);
+    QTest::newRow("past the bottom moves up") << QRect(0, 600, 1026, 630) << QRect(0, 394, 1026, 630);
+    QTest::newRow("above the area moves down") << QRect(305, 6, 701, 726) << QRect(305, 30, 701, 726);
+    QTest::newRow("left of the screen moves right") << QRect(-50, 100, 400, 300) << QRect(0, 100, 400, 300);
+    QTest::newRow("too tall is reduced") << QRect(100, 100, 800, 1200) << QRect(100, 30, 800, 994);
+    QTest::newRow("too large is reduced both ways") << QRect(10, 10, 2000, 1500) << QRect(0, 30, 1280, 994);
+}
+
+void TestForms::windowIsFittedIntoTheArea()
+{
+    QFETCH(QRect, outer);
+    QFETCH(QRect, fitted);
+    QCOMPARE(FitIntoArea(outer, QRect(0, 30, 1280, 994)), fitted);
+}
+
+void TestForms::windowLargerThanTheScreenFitsAndScrolls()
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect outer(100, 50, available.width() + 300, available.height() + 200);
+    TForm form(Design(QStringLiteral("Form1"), outer, QSize(outer.width() - 20, outer.height() + 500)));
+    form.AddMenuCommand(QStringLiteral("N1"), QStringLiteral("Выход"));
+    auto *bottom = new TButton(form.Client(), QStringLiteral("Button1"),
+                               QRect(0, outer.height() + 460, 200, 40), QStringLiteral("Далее"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(form.frameGeometry(), available);
+
+    // Every part of the content can be scrolled into view, down to its last control.
+    QScrollArea *box = form.ScrollBox();
+    box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+    box->horizontalScrollBar()->setValue(box->horizontalScrollBar()->maximum());
+    const QRect seen = box->viewport()->rect();
+    QCOMPARE(bottom->mapTo(box->viewport(), QPoint(0, bottom->height())).y(), seen.bottom() + 1);
+    QCOMPARE(form.Client()->mapTo(box->viewport(), QPoint(form.Client()->width(), 0)).x(), seen.right() + 1);
+}
+
+void TestForms::returnAndEnterPressAFocusedButton()
+{
+    TForm form(Design(QStringLiteral("Form1"), QRect(0, 0, 300, 200)));
+    TButton button(form.Client(), QStringLiteral("Button1"), QRect(0, 0, 100, 30), QStringLiteral("Результат"));
+    QSignalSpy clicked(&button, &QPushButton::clicked);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    button.setFocus();
+    QTest::keyClick(&button, Qt::Key_Return);
+    QCOMPARE(clicked.count(), 1);
+    QTest::keyClick(&button, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(clicked.count(), 2);
+    QTest::keyClick(&button, Qt::Key_Space);
+    QCOMPARE(clicked.count(), 3);
+    // Held down, it clicks once, on release, as with Space.
+    QTest::keyPress(&button, Qt::Key_Return);
+    QVERIFY(button.isDown());
+    QCOMPARE(clicked.count(), 3);
+    QTest::keyRelease(&button, Qt::Key_Return);
+    QCOMPARE(clicked.count(), 4);
+}
+
+void TestForms::windowKeysGiveWayToAFocusedButton()
+{
+    TForm form(Design(QStringLiteral("Form1"), QRect(0, 0, 300, 200)));
+    TButton button(form.Client(), QStringLiteral("Button1"), QRect(0, 0, 100, 30), QStringLiteral("Выход"));
+    TRadioButton cell(form.Client(), QStringLiteral("RadioButton1"), QRect(0, 50, 17, 17));
+    QSignalSpy command(form.AddKeyCommand({Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}), &QShortcut::activated);
+    QSignalSpy clicked(&button, &QPushButton::clicked);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    button.setFocus();
+    QTest::keyClick(&button, Qt::Key_Return);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(command.count(), 0);
+    QTest::keyClick(&button, Qt::Key_Escape);
+    QCOMPARE(command.count(), 1);
+
+    cell.setFocus();
+    QTest::keyClick(&cell, Qt::Key_Return);
+    QTest::keyClick(&cell, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(command.count(), 3);
+    QCOMPARE(clicked.count(), 1);
+}
+
+void TestForms::panelsTellWhatTheyAre()
+{
+    QWidget parent;
+    TPanel text(&parent, QStringLiteral("Panel1"), QRect(0, 0, 100, 40), QStringLiteral("Вопросы"));
+    TPanel holder(&parent, QStringLiteral("Panel2"), QRect(0, 40, 100, 40));
+    TRadioButton cell(&holder, QStringLiteral("RadioButton1"), QRect(8, 8, 17, 17));
+    TPanel next(&parent, QStringLiteral("Panel3"), QRect(0, 80, 100, 40), QStringLiteral("Далее"));
+    QSignalSpy click(&next, &TPanel::Click);
+
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&text);
+    QCOMPARE(accessible->role(), QAccessible::StaticText);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Вопросы"));
+    QVERIFY(accessible->actionInterface()->actionNames().isEmpty());
+    QCOMPARE(QAccessible::queryAccessibleInterface(&holder)->role(), QAccessible::Grouping);
+
+    accessible = QAccessible::queryAccessibleInterface(&next);
+    QCOMPARE(accessible->role(), QAccessible::Button);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Далее"));
+    QVERIFY(!accessible->state().focusable);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(click.count(), 1);
+    QCOMPARE(next.focusPolicy(), Qt::NoFocus);
+}
+
+void TestForms::toolkitTextsAreRussian()
+{
+    LoadToolkitTranslations();
+    TMemo memo(nullptr, QStringLiteral("Memo1"), QRect(0, 0, 100, 100), {QStringLiteral("Текст")});
+    const std::unique_ptr<QMenu> menu(memo.createStandardContextMenu());
+    QStringList commands;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            commands << action->text().section(QLatin1Char('\t'), 0, 0);
+    }
+    QCOMPARE(commands, (QStringList{"&Отменить действие", "&Повторить действие", "&Вырезать",
+                                    "&Копировать", "В&ставить", "Удалить", "Выделить всё"}));
+
+    // The Russian translation keeps the message's button as "OK".
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("t"), QStringLiteral("x"), QMessageBox::Ok);
+    QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
+}
+
+// The bitmap face stays where a window lies on a screen of ratio 1, beside one of ratio 2.
+void TestForms::fontsFollowTheWindowsScreen()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    const auto withRatio = [&screens](qreal ratio) -> QScreen * {
+        const auto found = std::find_if(screens.begin(), screens.end(),
+                                        [ratio](const QScreen *s) { return s->devicePixelRatio() == ratio; });
+        return found == screens.end() ? nullptr : *found;
+    };
+    QScreen *plainScreen = withRatio(1);
+    QScreen *denseScreen = withRatio(2);
+    if (!plainScreen || !denseScreen)
+        QSKIP("needs a screen of ratio 1 and one of ratio 2, as offscreen-two-screens.json gives");
+    const QPoint inside(100, 100);
+    TForm plain(Design(QStringLiteral("Form1"), QRect(plainScreen->geometry().topLeft() + inside, QSize(300, 200))));
+    TForm dense(Design(QStringLiteral("Form2"), QRect(denseScreen->geometry().topLeft() + inside, QSize(300, 200))));
+    const TPanel *plainPanel = CreatePanel(plain.Client(), {"Panel1", "Далее", {0, 0, 100, 30}});
+    const TPanel *densePanel = CreatePanel(dense.Client(), {"Panel1", "Далее", {0, 0, 100, 30}});
+    plain.show();
+    dense.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain) && QTest::qWaitForWindowExposed(&dense));
+    QCOMPARE(plain.screen(), plainScreen);
+    QCOMPARE(dense.screen(), denseScreen);
+    QCOMPARE(QFontInfo(plainPanel->font()).family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(QFontInfo(densePanel->font()).family(), QStringLiteral("Tahoma"));
+
+    plain.windowHandle()->setScreen(denseScreen);
+    QCOMPARE(QFontInfo(plainPanel->font()).family(), QStringLiteral("Tahoma"));
 }
 
 void TestForms::initTestCase()

@@ -4,6 +4,7 @@
 #include "authorship.h"
 
 #include <QAction>
+#include <QShortcut>
 
 #include <vector>
 
@@ -95,11 +96,13 @@ TForm1::TForm1(TScoreState &state, TForm2 &results)
     for (const TRowDesign &row : RowDesigns()) {
         new TPanel(Client(), QStringLiteral("Panel%1").arg(row.Item + 1), row.NumberPlace,
                    QString::number(row.Item));
+        const QString text = ToQString(Statements[row.Item - 1]);
         auto *statement = new TPanel(Client(), QStringLiteral("Panel%1").arg(row.Statement),
-                                     row.StatementPlace, ToQString(Statements[row.Item - 1]));
+                                     row.StatementPlace, text);
         statement->SetFont(row.StatementFont);
         auto *holder = new TGroupBox(Client(), QStringLiteral("GroupBox%1").arg(row.Holder),
                                      row.HolderPlace);
+        DescribeAnswerHolder(holder, row.Item, ItemCount, text, AnswerColumns);
         m_rows[row.Item - 1] = {{statement}, holder};
         m_holders[row.Holder - 1] = holder;
 
@@ -110,14 +113,19 @@ TForm1::TForm1(TScoreState &state, TForm2 &results)
             auto *cell = new TRadioButton(holder, QStringLiteral("RadioButton%1").arg(number),
                                           QRect(CellLeft[column - 1], 8, 17, 17));
             m_cells[number - 1] = cell;
+            DescribeAnswerCell(cell, row.Item, ItemCount, text, AnswerColumns, column);
             connect(cell, &TRadioButton::Click, this,
                     [this, cell, item = row.Item, column] { AnswerCellClick(cell, item, column); });
         }
     }
+    SetReadingOrder(m_rows);
 
     TPanel *next = CreatePanel(Client(), {"Panel72", "Далее", {0, 805, 793, 42},
                                           {"MS Sans Serif", 19, false, clGreen}});
     connect(next, &TPanel::Click, this, &TForm1::Panel72Click);
+    // "Далее" takes no focus, so the keyboard reaches it through the window.
+    connect(AddKeyCommand({Qt::Key_Return, Qt::Key_Enter}), &QShortcut::activated,
+            this, &TForm1::Panel72Click);
 }
 
 void TForm1::AnswerCellClick(TRadioButton *cell, int item, int column)

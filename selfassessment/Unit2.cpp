@@ -1,5 +1,7 @@
 #include "Unit2.h"
 
+#include <QShortcut>
+
 namespace selfassessment {
 
 using namespace questionnaire;
@@ -32,17 +34,18 @@ TForm2::TForm2(TScoreState &state)
 {
     m_memos = CreateResultMemos<TResultText>(Client(), MemoPlace, MemoFonts, ResultLines);
 
-    auto *result = new TButton(Client(), QStringLiteral("BitBtn1"), QRect(0, 168, 161, 41),
+    m_result = new TButton(Client(), QStringLiteral("BitBtn1"), QRect(0, 168, 161, 41),
                                QStringLiteral("Результат"));
     auto *exit = new TButton(Client(), QStringLiteral("BitBtn3"), QRect(168, 168, 169, 41),
                              QStringLiteral("Выход"));
-    connect(result, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
+    connect(m_result, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
     connect(exit, &QPushButton::clicked, this, &TForm2::BitBtn3Click);
+    connect(AddKeyCommand({Qt::Key_Escape}), &QShortcut::activated, this, &TForm2::BitBtn3Click);
 }
 
 void TForm2::BitBtn1Click()
 {
-    ShowOnly(m_memos, m_state.RevealedTexts(m_state.Score));
+    RevealOnly(m_memos, m_state.RevealedTexts(m_state.Score), m_result);
 }
 
 void TForm2::BitBtn3Click()
@@ -52,8 +55,10 @@ void TForm2::BitBtn3Click()
 
 void TForm2::HideResultTexts()
 {
-    for (TMemo *memo : m_memos)
+    for (TMemo *memo : m_memos) {
         memo->hide();
+        memo->RestoreLines();
+    }
 }
 
 TMemo *TForm2::Memo(TResultText text) const

@@ -22,7 +22,8 @@ public:
     void BitBtn1Click();
     void BitBtn3Click();
 
-    // Hides every result text, so the next respondent does not see the last result.
+    // Hides every result text and gives it back its own lines, so the next respondent sees
+    // neither the last result nor what was typed into it.
     void HideResultTexts();
 
     questionnaire::TMemo *Memo(TResultText text) const;
@@ -30,6 +31,7 @@ public:
 private:
     TScoreState &m_state;
     std::array<questionnaire::TMemo *, 3> m_memos{};
+    questionnaire::TButton *m_result = nullptr;
 };
 
 } // namespace selfassessment

@@ -4,6 +4,8 @@
 
 #include "questionnaire/testsupport.h"
 
+#include <QAccessibleActionInterface>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
@@ -60,6 +62,22 @@ QList<QWidget *> StatementPanels(const TForm1 &form)
     });
 }
 
+// The cell that a respondent clicks to give the answer under `heading` to the item: it lies
+// under the heading and beside the number cell that shows the item's number.
+TRadioButton *CellOf(const TForm1 &form, int item, const QString &heading)
+{
+    const QWidget *client = form.Client();
+    const QList<QWidget *> headings = ColumnHeadings(form);
+    const QList<QWidget *> numbers = NumberCells(form);
+    for (TRadioButton *cell : form.findChildren<TRadioButton *>()) {
+        const auto *above = qobject_cast<TPanel *>(HeadingAbove(headings, cell, client));
+        const auto *number = qobject_cast<TPanel *>(BesideInRow(numbers, cell, client));
+        if (above && number && above->text() == heading && number->text() == QString::number(item))
+            return cell;
+    }
+    return nullptr;
+}
+
 QList<TMemo *> Memos(const TForm2 &form)
 {
     return {Named<TMemo>(&form, "Memo1"), Named<TMemo>(&form, "Memo2"), Named<TMemo>(&form, "Memo3")};
@@ -96,11 +114,23 @@ private slots:
     void controlsHaveTheirGeometryAndFont();
     void windowsHaveTheirFrameCaptionAndMenu();
     void windowOpensScrolledDown();
+    void mouseAnswerLeavesTheViewWhereItIs_data();
+    void mouseAnswerLeavesTheViewWhereItIs();
     void uppermostTextIsMemo3();
 
     void textsFitTheirControls();
+    void textsScaleWithTheScreen_data();
+    void textsScaleWithTheScreen();
     void textsAreInCodePage1251();
     void authorCommandShowsTheNote();
+
+    void cellsTellTheirItemAndAnswer_data();
+    void cellsTellTheirItemAndAnswer();
+    void itemsAreReadStatementFirst();
+    void nextBarIsPressableWithoutFocus();
+    void revealedResultIsAnnounced();
+    void keyboardAloneFinishesTheQuestionnaire();
+    void windowFitsTheScreenAndNextCanBeReached();
 };
 
 void TestSelfAssessmentWindows::cellScoresItsColumnAndHidesItsRow_data()
@@ -248,6 +278,11 @@ void TestSelfAssessmentWindows::resetStartsOver()
     for (const char *cell : {"RadioButton1", "RadioButton8", "RadioButton66", "RadioButton160"})
         QVERIFY(ClickNamed(&run.Form1, cell));
     QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
+    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo1"});
+    TMemo *memo = run.Form2.Memo(TResultText::Memo1);
+    const QStringList ownLines = memo->Lines();
+    QTest::keyClicks(memo, QStringLiteral("ok! "));
+    QCOMPARE(memo->Lines().first(), QStringLiteral("ok! ") + ownLines.first());
     if (!resultsOpen)
         QVERIFY(ClickNamed(&run.Form2, "BitBtn3"));
     const int scroll = run.Form1.ScrollBox()->verticalScrollBar()->value();
@@ -263,9 +298,14 @@ void TestSelfAssessmentWindows::resetStartsOver()
         QVERIFY2(!cell->Checked(), qPrintable(cell->objectName()));
     QCOMPARE(run.Form1.ScrollBox()->verticalScrollBar()->value(), scroll);
 
-    // Every cell answers again, and counts from zero.
+    // Every cell answers again, and counts from zero; the same level comes back in its own
+    // lines, not in what the last respondent typed.
     QVERIFY(ClickNamed(&run.Form1, "RadioButton9"));
     QCOMPARE(run.state.Score, 1);
+    QVERIFY(ClickNamed(&run.Form1, "Panel72"));
+    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
+    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo1"});
+    QCOMPARE(memo->Lines(), ownLines);
 }
 
 void TestSelfAssessmentWindows::controlsHaveTheirGeometryAndFont_data()
@@ -369,6 +409,29 @@ void TestSelfAssessmentWindows::windowOpensScrolledDown()
     QVERIFY(Named<QWidget>(&run.Form1, "Panel1")->geometry().bottom() < expected);
 }
 
+void TestSelfAssessmentWindows::mouseAnswerLeavesTheViewWhereItIs_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("column");
+    const QStringList columns{"Очень часто", "Часто", "Иногда", "Редко", "Никогда"};
+    for (int item = 1; item <= 32; ++item)
+        QTest::addRow("item %d", item) << item << columns[(item - 1) % 5];
+}
+
+// The view in the middle of its range, so that the focus may pass on to a cell out of view;
+// the view must not follow it, or the respondent's next click lands on another row.
+void TestSelfAssessmentWindows::mouseAnswerLeavesTheViewWhereItIs()
+{
+    QFETCH(int, item);
+    QFETCH(QString, column);
+    TRun run;
+    QVERIFY(ShowActive(&run.Form1));
+    TRadioButton *cell = CellOf(run.Form1, item, column);
+    QVERIFY(cell);
+    QString why;
+    QVERIFY2(MouseAnswerKeepsView(cell, run.Form1.ScrollBox(), {0.5, 0.5}, &why), qPrintable(why));
+}
+
 void TestSelfAssessmentWindows::uppermostTextIsMemo3()
 {
     TRun run;
@@ -428,9 +491,135 @@ void TestSelfAssessmentWindows::authorCommandShowsTheNote()
     QVERIFY(!message.Text.isEmpty() && !message.Text.contains('\n'));
 }
 
+void TestSelfAssessmentWindows::textsScaleWithTheScreen_data()
+{
+    QTest::addColumn<bool>("results");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<TFont>("design");
+    QTest::newRow("number heading") << false << "Panel1" << TFont{};
+    QTest::newRow("statement heading") << false << "Panel36" << TFont{"MS Sans Serif", 13};
+    QTest::newRow("heading very often") << false << "Panel67" << TFont{};
+    QTest::newRow("item 1 number") << false << "Panel2" << TFont{};
+    QTest::newRow("item 1 statement") << false << "Panel34" << TFont{};
+    QTest::newRow("item 20 statement") << false << "Panel54" << TFont{};
+    QTest::newRow("next bar") << false << "Panel72" << TFont{"MS Sans Serif", 19};
+    QTest::newRow("result button") << true << "BitBtn1" << TFont{};
+    QTest::newRow("exit button") << true << "BitBtn3" << TFont{};
+}
+
+void TestSelfAssessmentWindows::textsScaleWithTheScreen()
+{
+    QFETCH(bool, results);
+    QFETCH(QString, name);
+    QFETCH(TFont, design);
+    TRun run;
+    QString why;
+    QVERIFY2(InkScalesWithTheScreen(results ? static_cast<TForm *>(&run.Form2) : &run.Form1, name, design, &why),
+             qPrintable(why));
+}
+
+void TestSelfAssessmentWindows::cellsTellTheirItemAndAnswer_data()
+{
+    QTest::addColumn<int>("cell");
+    for (int cell = 1; cell <= 160; ++cell)
+        QTest::addRow("RadioButton%d", cell) << cell;
+}
+
+void TestSelfAssessmentWindows::cellsTellTheirItemAndAnswer()
+{
+    QFETCH(int, cell);
+    TRun run;
+    auto *button = Named<TRadioButton>(&run.Form1, QStringLiteral("RadioButton%1").arg(cell));
+    QVERIFY(button);
+    const QList<QGroupBox *> boxes = run.Form1.findChildren<QGroupBox *>();
+    const QList<QWidget *> holders(boxes.begin(), boxes.end());
+    QString why;
+    QVERIFY2(CellTellsWhatTheTableShows(button, ColumnHeadings(run.Form1), StatementPanels(run.Form1),
+                                        holders, &why),
+             qPrintable(why));
+    // The item counted from the top is the one its number cell shows.
+    const auto *number = qobject_cast<QLabel *>(BesideInRow(NumberCells(run.Form1), button, run.Form1.Client()));
+    QCOMPARE(number->text().toInt(), PlaceFromTop(holders, button->parentWidget(), run.Form1.Client()));
+}
+
+// Number cell, statement, answers: row by row as a sighted respondent reads.
+void TestSelfAssessmentWindows::itemsAreReadStatementFirst()
+{
+    TRun run;
+    QWidget *client = run.Form1.Client();
+    const QList<QGroupBox *> boxes = run.Form1.findChildren<QGroupBox *>();
+    const QList<QWidget *> holders(boxes.begin(), boxes.end());
+    QString why;
+    QVERIFY2(StatementsAreReadBeforeHolders(client, holders, StatementPanels(run.Form1), &why),
+             qPrintable(why));
+    const QList<QWidget *> order = AccessibleChildren(client);
+    const QList<QWidget *> numbers = NumberCells(run.Form1);
+    for (QWidget *holder : holders) {
+        const qsizetype at = order.indexOf(holder);
+        QCOMPARE(order[at - 2], BesideInRow(numbers, holder->findChild<QWidget *>(), client));
+    }
+}
+
+void TestSelfAssessmentWindows::nextBarIsPressableWithoutFocus()
+{
+    TRun run;
+    run.Form1.show();
+    auto *next = Named<QWidget>(&run.Form1, "Panel72");
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(next);
+    QCOMPARE(accessible->role(), QAccessible::Button);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Далее"));
+    QVERIFY(!accessible->state().focusable);
+    QCOMPARE(next->focusPolicy(), Qt::NoFocus);
+    QAccessibleActionInterface *actions = accessible->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(run.Form2.isVisible());
+
+    // The headings next to it are texts, not buttons.
+    QCOMPARE(QAccessible::queryAccessibleInterface(Named<QWidget>(&run.Form1, "Panel67"))->role(),
+             QAccessible::StaticText);
+}
+
+void TestSelfAssessmentWindows::revealedResultIsAnnounced()
+{
+    TRun run;
+    run.state.Score = 30;
+    run.Form2.show();
+    QVERIFY(QTest::qWaitForWindowActive(&run.Form2));
+    auto *result = Named<QWidget>(&run.Form2, "BitBtn1");
+    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
+    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo2"});
+    // The button keeps the focus, and the screen reader speaks its new description.
+    QVERIFY(result->hasFocus());
+    QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Description),
+             Named<TMemo>(&run.Form2, "Memo2")->toPlainText().simplified());
+}
+
+void TestSelfAssessmentWindows::keyboardAloneFinishesTheQuestionnaire()
+{
+    TRun run;
+    run.Form1.show();
+    QStringList keys;
+    QString why;
+    // "Далее" takes no focus: Return on the window stands in for it.
+    QVERIFY2(FinishByKeys(&run.Form1, nullptr, &run.Form2, Named<QWidget>(&run.Form2, "BitBtn1"),
+                          [&] { return ShownTexts(run.Form2).size() == 1; }, &keys, &why),
+             qPrintable(why));
+    QVERIFY(run.state.Score > 0);
+}
+
 void TestSelfAssessmentWindows::initTestCase()
 {
     questionnaire::testing::IgnoreOffscreenPlatformNotes();
+}
+
+void TestSelfAssessmentWindows::windowFitsTheScreenAndNextCanBeReached()
+{
+    TRun run;
+    QString why;
+    QVERIFY2(FitsTheScreenAndReaches(run.Form1, QRect(174, 49, 814, 681), Named<QWidget>(&run.Form1, "Panel72"), &why),
+             qPrintable(why));
 }
 
 QTEST_MAIN(TestSelfAssessmentWindows)

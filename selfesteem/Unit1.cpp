@@ -82,11 +82,13 @@ TForm1::TForm1(TScoreState &state, TForm2 &results)
         CreatePanel(Client(), heading);
 
     for (const TRowDesign &row : RowDesigns()) {
+        const QString text = ToQString(Statements[row.Item - 1]);
         auto *statement = new TPanel(Client(), QStringLiteral("Panel%1").arg(row.Item + 4),
-                                     row.StatementPlace, ToQString(Statements[row.Item - 1]));
+                                     row.StatementPlace, text);
         statement->SetFont(row.StatementFont);
         auto *holder = new TGroupBox(Client(), QStringLiteral("GroupBox%1").arg(row.Item),
                                      row.HolderPlace);
+        DescribeAnswerHolder(holder, row.Item, ItemCount, text, AnswerColumns);
         m_rows[row.Item - 1] = {{statement}, holder};
 
         for (int column = 1; column <= ColumnCount; ++column) {
@@ -94,10 +96,12 @@ TForm1::TForm1(TScoreState &state, TForm2 &results)
             auto *cell = new TRadioButton(holder, QStringLiteral("RadioButton%1").arg(number),
                                           QRect(CellLeft[column - 1], 8, 17, 17));
             m_cells[number - 1] = cell;
+            DescribeAnswerCell(cell, row.Item, ItemCount, text, AnswerColumns, column);
             connect(cell, &TRadioButton::Click, this,
                     [this, cell, item = row.Item, column] { AnswerCellClick(cell, item, column); });
         }
     }
+    SetReadingOrder(m_rows);
 
     auto *next = new TButton(Client(), QStringLiteral("BitBtn1"), QRect(8, 686, 976, 42),
                              QStringLiteral("Далее"));

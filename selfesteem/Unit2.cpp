@@ -1,5 +1,7 @@
 #include "Unit2.h"
 
+#include <QShortcut>
+
 namespace selfesteem {
 
 using namespace questionnaire;
@@ -46,19 +48,20 @@ TForm2::TForm2(TScoreState &state)
         m_headings[std::size_t(design.Text)] = heading;
     }
 
-    auto *result = new TButton(Client(), QStringLiteral("BitBtn1"), QRect(0, 40, 177, 25),
+    m_result = new TButton(Client(), QStringLiteral("BitBtn1"), QRect(0, 40, 177, 25),
                                QStringLiteral("Результат"));
     auto *exit = new TButton(Client(), QStringLiteral("BitBtn2"), QRect(176, 40, 177, 25),
                              QStringLiteral("Выход"));
-    result->SetFont(ButtonFont);
+    m_result->SetFont(ButtonFont);
     exit->SetFont(ButtonFont);
-    connect(result, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
+    connect(m_result, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
     connect(exit, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
+    connect(AddKeyCommand({Qt::Key_Escape}), &QShortcut::activated, this, &TForm2::BitBtn2Click);
 }
 
 void TForm2::BitBtn1Click()
 {
-    ShowOnly(m_headings, m_state.RevealedTexts());
+    RevealOnly(m_headings, m_state.RevealedTexts(), m_result);
 }
 
 void TForm2::BitBtn2Click()

@@ -30,6 +30,7 @@ public:
 private:
     TScoreState &m_state;
     std::array<questionnaire::TPanel *, 3> m_headings{};
+    questionnaire::TButton *m_result = nullptr;
 };
 
 } // namespace selfesteem

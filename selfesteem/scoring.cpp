@@ -30,7 +30,7 @@ const std::array<std::string_view, ItemCount> Statements{
         "Возможная неудача меня почти не тревожит.",
         "Меня сдерживают препятствия, с которыми я не в силах справиться.",
         "О своих поступках я жалею редко.",
-        "Окружающие кажутся мне намного привлекательнее меня.",
+        "По-моему, окружающие гораздо привлекательнее меня.",
         "Я чувствую, что во мне всегда кто-нибудь нуждается.",
         "Учусь я гораздо хуже, чем остальные ребята.",
         "Мне везёт чаще, чем не везёт.",
@@ -52,8 +52,10 @@ const std::array<questionnaire::TItemKey<ColumnCount>, ItemCount> ItemKeys = [] 
     return keys;
 }();
 
-// Every difference from -10 to 10 lies in exactly one band: band 3 takes in 4 and 10,
-// which would otherwise lie in none and leave the respondent without a result.
+// Odd-numbered statements speak well of oneself and even-numbered ones ill, so the more
+// positive statements agreed to beyond negative ones, the higher the self-esteem. Every
+// difference from -10 to 10 lies in exactly one band: band 3 takes in 4 and 10, which
+// would otherwise lie in none and leave the respondent without a result.
 const std::array<questionnaire::TResultBand<TResultText>, 3> ResultBands{{
         {AtLeast(-10), AtMost(-4), TResultText::Panel1},
         {AtLeast(-3), AtMost(3), TResultText::Panel2},
@@ -89,7 +91,7 @@ void TScoreState::ResetScore()
 
 std::vector<TResultText> TScoreState::RevealedTexts()
 {
-    TallyDifference = EvenTally - OddTally;
+    TallyDifference = OddTally - EvenTally;
     return questionnaire::TextsOfBands(ResultBands, TallyDifference);
 }
 

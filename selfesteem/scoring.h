@@ -36,7 +36,7 @@ class TScoreState
 public:
     std::int32_t OddTally = 0;
     std::int32_t EvenTally = 0;
-    // EvenTally minus OddTally, as the last evaluation found it.
+    // OddTally minus EvenTally, as the last evaluation found it.
     std::int32_t TallyDifference = 0;
 
     // Adds the item key's points to the item's tally; item 1..20, column 1..3.

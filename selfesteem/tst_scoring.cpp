@@ -62,31 +62,37 @@ void TestSelfesteemScoring::evaluation_data()
     QTest::addColumn<TAnswers>("answers");
     QTest::addColumn<int>("oddTally");
     QTest::addColumn<int>("evenTally");
+    QTest::addColumn<int>("difference");
     QTest::addColumn<QString>("heading");
 
+    // Odd-numbered statements speak well of oneself, even-numbered ones ill: agreeing with
+    // the good ones raises the difference, agreeing with the bad ones lowers it.
     const std::initializer_list<int> odd{1, 3, 5, 7, 9, 11, 13, 15, 17, 19};
     const std::initializer_list<int> even{2, 4, 6, 8, 10, 12, 14, 16, 18, 20};
 
-    QTest::newRow("no answer: d 0 is medium") << TAnswers{} << 0 << 0 << Medium;
-    QTest::newRow("all yes: d 0 is medium")
-            << Answered(Yes, odd) + Answered(Yes, even) << 10 << 10 << Medium;
-    QTest::newRow("odd yes, even no: d -10 is low")
-            << Answered(Yes, odd) + Answered(No, even) << 10 << 0 << Low;
-    QTest::newRow("odd yes, even don't know: d -10 is low")
-            << Answered(Yes, odd) + Answered(DontKnow, even) << 10 << 0 << Low;
-    QTest::newRow("d -4 is low") << Answered(Yes, {1, 3, 5, 7}) << 4 << 0 << Low;
-    QTest::newRow("d -3 is medium") << Answered(Yes, {11, 13, 15}) << 3 << 0 << Medium;
-    QTest::newRow("d 3 is medium") << Answered(Yes, {2, 4, 6}) << 0 << 3 << Medium;
-    QTest::newRow("d 4 is high") << Answered(Yes, {2, 4, 6, 8}) << 0 << 4 << High;
-    QTest::newRow("d 5 is high") << Answered(Yes, {12, 14, 16, 18, 20}) << 0 << 5 << High;
+    QTest::newRow("no answer: d 0 is medium") << TAnswers{} << 0 << 0 << 0 << Medium;
+    QTest::newRow("yes to all twenty: d 0 is medium")
+            << Answered(Yes, odd) + Answered(Yes, even) << 10 << 10 << 0 << Medium;
+    QTest::newRow("yes to every odd item, no to the even: d 10 is high")
+            << Answered(Yes, odd) + Answered(No, even) << 10 << 0 << 10 << High;
+    QTest::newRow("yes to every odd item only: d 10 is high") << Answered(Yes, odd) << 10 << 0 << 10 << High;
+    QTest::newRow("yes to every even item, don't know to the odd: d -10 is low")
+            << Answered(Yes, even) + Answered(DontKnow, odd) << 0 << 10 << -10 << Low;
+    QTest::newRow("yes to every even item only: d -10 is low") << Answered(Yes, even) << 0 << 10 << -10 << Low;
+    QTest::newRow("d -5 from both tallies is low")
+            << Answered(Yes, {1, 2, 4, 6, 8, 10, 12}) << 1 << 6 << -5 << Low;
+    QTest::newRow("d -4 is low") << Answered(Yes, {2, 4, 6, 8}) << 0 << 4 << -4 << Low;
+    QTest::newRow("d -3 is medium") << Answered(Yes, {12, 14, 16}) << 0 << 3 << -3 << Medium;
+    QTest::newRow("d 3 is medium") << Answered(Yes, {1, 3, 5}) << 3 << 0 << 3 << Medium;
+    QTest::newRow("d 4 is high") << Answered(Yes, {11, 13, 15, 17}) << 4 << 0 << 4 << High;
+    QTest::newRow("d 5 is high") << Answered(Yes, {1, 3, 5, 7, 9}) << 5 << 0 << 5 << High;
     QTest::newRow("d 9 is high")
-            << Answered(Yes, {2, 4, 6, 8, 10, 12, 14, 16, 18}) << 0 << 9 << High;
-    QTest::newRow("d 10 is high") << Answered(Yes, even) << 0 << 10 << High;
-    QTest::newRow("d 5 from both tallies")
-            << Answered(Yes, {1, 2, 4, 6, 8, 10, 12}) << 1 << 6 << High;
-    QTest::newRow("item 11 counts as odd") << Answered(Yes, {11}) << 1 << 0 << Medium;
+            << Answered(Yes, {1, 3, 5, 7, 9, 11, 13, 15, 17}) << 9 << 0 << 9 << High;
+    QTest::newRow("d 9 from both tallies is high")
+            << Answered(Yes, odd) + Answered(Yes, {20}) << 10 << 1 << 9 << High;
+    QTest::newRow("item 11 counts as odd") << Answered(Yes, {11}) << 1 << 0 << 1 << Medium;
     QTest::newRow("only no and don't know: like no answer")
-            << Answered(No, odd) + Answered(DontKnow, even) << 0 << 0 << Medium;
+            << Answered(No, odd) + Answered(DontKnow, even) << 0 << 0 << 0 << Medium;
 }
 
 void TestSelfesteemScoring::evaluation()
@@ -94,6 +100,7 @@ void TestSelfesteemScoring::evaluation()
     QFETCH(TAnswers, answers);
     QFETCH(int, oddTally);
     QFETCH(int, evenTally);
+    QFETCH(int, difference);
     QFETCH(QString, heading);
 
     TScoreState state;
@@ -105,7 +112,7 @@ void TestSelfesteemScoring::evaluation()
     // A second evaluation with no answer between finds the same; neither touches a tally.
     for (int evaluation = 1; evaluation <= 2; ++evaluation) {
         QCOMPARE(Headings(state.RevealedTexts()), QStringList{heading});
-        QCOMPARE(state.TallyDifference, evenTally - oddTally);
+        QCOMPARE(state.TallyDifference, difference);
         QCOMPARE(state.OddTally, oddTally);
         QCOMPARE(state.EvenTally, evenTally);
     }
@@ -115,8 +122,8 @@ void TestSelfesteemScoring::everyDifferenceHasOneHeading()
 {
     for (int d = -10; d <= 10; ++d) {
         TScoreState state;
-        state.EvenTally = d > 0 ? d : 0;
-        state.OddTally = d < 0 ? -d : 0;
+        state.OddTally = d > 0 ? d : 0;
+        state.EvenTally = d < 0 ? -d : 0;
         const QString expected = d <= -4 ? Low : d <= 3 ? Medium : High;
         QCOMPARE(Headings(state.RevealedTexts()), QStringList{expected});
         QCOMPARE(state.TallyDifference, d);
@@ -128,7 +135,7 @@ void TestSelfesteemScoring::resetForgetsEarlierAnswers()
     TScoreState state;
     for (int item : {1, 3, 5, 7, 9, 2})
         state.AddAnswer(item, Yes);
-    QCOMPARE(Headings(state.RevealedTexts()), QStringList{Low});
+    QCOMPARE(Headings(state.RevealedTexts()), QStringList{High});
 
     state.ResetScore();
     QCOMPARE(state.OddTally, 0);
@@ -137,7 +144,7 @@ void TestSelfesteemScoring::resetForgetsEarlierAnswers()
 
     state.AddAnswer(2, Yes);
     QCOMPARE(Headings(state.RevealedTexts()), QStringList{Medium});
-    QCOMPARE(state.TallyDifference, 1);
+    QCOMPARE(state.TallyDifference, -1);
 }
 
 QTEST_APPLESS_MAIN(TestSelfesteemScoring)

@@ -4,6 +4,7 @@
 
 #include "questionnaire/testsupport.h"
 
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
@@ -119,6 +120,8 @@ private slots:
 
     void resultBeforeAnyAnswerIsMedium();
     void resultShowsOnlyTheCurrentHeading();
+    void answerProfileGetsItsHeading_data();
+    void answerProfileGetsItsHeading();
     void exitHidesTheWindowAndKeepsItsHeading();
     void resetStartsOver_data();
     void resetStartsOver();
@@ -129,10 +132,22 @@ private slots:
     void cellsLieUnderTheirColumnsBesideTheirItems();
     void windowsHaveTheirFrameCaptionAndMenu();
     void windowOpensScrolledDownAndLeft();
+    void mouseAnswerLeavesTheViewWhereItIs_data();
+    void mouseAnswerLeavesTheViewWhereItIs();
+    void keyboardFocusComesIntoView();
 
     void textsFitTheirControls();
+    void textsScaleWithTheScreen_data();
+    void textsScaleWithTheScreen();
     void textsAreInCodePage1251();
     void authorCommandShowsTheNote();
+
+    void cellsTellTheirItemAndAnswer_data();
+    void cellsTellTheirItemAndAnswer();
+    void itemsAreReadStatementFirst();
+    void revealedResultIsAnnounced();
+    void keyboardAloneFinishesTheQuestionnaire();
+    void windowFitsTheScreenAndNextCanBeReached();
 };
 
 void TestSelfEsteemWindows::initTestCase()
@@ -215,7 +230,7 @@ void TestSelfEsteemWindows::resultBeforeAnyAnswerIsMedium()
     QCOMPARE(run.Form2.geometry(), place);
 }
 
-// Odd items lower the difference and even ones raise it; each press shows the heading of
+// Odd items raise the difference and even ones lower it; each press shows the heading of
 // the difference at that moment, never one left from an earlier press.
 void TestSelfEsteemWindows::resultShowsOnlyTheCurrentHeading()
 {
@@ -225,18 +240,62 @@ void TestSelfEsteemWindows::resultShowsOnlyTheCurrentHeading()
 
     AnswerYes(run.Form1, {1, 3, 5, 7, 9});
     QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
-    QCOMPARE(run.state.TallyDifference, -5);
-    QCOMPARE(ShownHeadings(run.Form2), QStringList{Low});
+    QCOMPARE(run.state.TallyDifference, 5);
+    QCOMPARE(ShownHeadings(run.Form2), QStringList{High});
 
     AnswerYes(run.Form1, {2, 4, 6, 8, 10});
     QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
     QCOMPARE(run.state.TallyDifference, 0);
     QCOMPARE(ShownHeadings(run.Form2), QStringList{Medium});
 
-    AnswerYes(run.Form1, {11, 13, 15, 17, 19});
+    AnswerYes(run.Form1, {12, 14, 16, 18, 20});
     QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
     QCOMPARE(run.state.TallyDifference, -5);
     QCOMPARE(ShownHeadings(run.Form2), QStringList{Low});
+}
+
+void TestSelfEsteemWindows::answerProfileGetsItsHeading_data()
+{
+    QTest::addColumn<QList<int>>("yes");
+    QTest::addColumn<QList<int>>("no");
+    QTest::addColumn<QList<int>>("dontKnow");
+    QTest::addColumn<int>("difference");
+    QTest::addColumn<QString>("heading");
+
+    // The odd-numbered statements speak well of oneself, the even-numbered ones ill.
+    const QList<int> odd{1, 3, 5, 7, 9, 11, 13, 15, 17, 19};
+    const QList<int> even{2, 4, 6, 8, 10, 12, 14, 16, 18, 20};
+    QTest::newRow("no answer: medium") << QList<int>{} << QList<int>{} << QList<int>{} << 0 << Medium;
+    QTest::newRow("yes to every good statement only: high") << odd << even << QList<int>{} << 10 << High;
+    QTest::newRow("yes to every bad statement only: low") << even << QList<int>{} << odd << -10 << Low;
+    QTest::newRow("yes to all twenty: medium") << odd + even << QList<int>{} << QList<int>{} << 0 << Medium;
+    QTest::newRow("d -4 is low") << QList<int>{2, 4, 6, 8} << QList<int>{1, 3} << QList<int>{5} << -4 << Low;
+    QTest::newRow("d -3 is medium") << QList<int>{2, 4, 6, 8, 1} << QList<int>{3} << QList<int>{10} << -3 << Medium;
+    QTest::newRow("d 3 is medium") << QList<int>{1, 3, 5, 7, 9, 2, 4} << QList<int>{6} << QList<int>{11} << 3 << Medium;
+    QTest::newRow("d 4 is high") << QList<int>{1, 3, 5, 7, 9, 11, 2, 4} << QList<int>{6} << QList<int>{} << 4 << High;
+    QTest::newRow("d 9 is high") << odd + QList<int>{20} << QList<int>{2, 4} << QList<int>{6} << 9 << High;
+    QTest::newRow("d 10 is high") << odd << QList<int>{2, 4, 6} << QList<int>{8, 10, 12, 14, 16, 18, 20} << 10 << High;
+}
+
+// Answers given with the mouse, then "Далее" and "Результат", as a respondent goes.
+void TestSelfEsteemWindows::answerProfileGetsItsHeading()
+{
+    QFETCH(QList<int>, yes);
+    QFETCH(QList<int>, no);
+    QFETCH(QList<int>, dontKnow);
+    QFETCH(int, difference);
+    QFETCH(QString, heading);
+    TRun run;
+    run.Form1.show();
+    const QList<QPair<QString, QList<int>>> answers{{"Да", yes}, {"Нет", no}, {"Не знаю", dontKnow}};
+    for (const auto &[column, items] : answers) {
+        for (int item : items)
+            QVERIFY2(Answer(run.Form1, item, column), qPrintable(QString::number(item)));
+    }
+    QVERIFY(ClickNamed(&run.Form1, "BitBtn1"));
+    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
+    QCOMPARE(run.state.TallyDifference, difference);
+    QCOMPARE(ShownHeadings(run.Form2), QStringList{heading});
 }
 
 void TestSelfEsteemWindows::exitHidesTheWindowAndKeepsItsHeading()
@@ -304,7 +363,7 @@ void TestSelfEsteemWindows::resetStartsOver()
     AnswerYes(run.Form1, {2, 4, 6, 8});
     QCOMPARE(run.state.EvenTally, 4);
     QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
-    QCOMPARE(ShownHeadings(run.Form2), QStringList{High});
+    QCOMPARE(ShownHeadings(run.Form2), QStringList{Low});
 }
 
 void TestSelfEsteemWindows::exitCommandClosesTheQuestionnaire()
@@ -458,6 +517,82 @@ void TestSelfEsteemWindows::windowOpensScrolledDownAndLeft()
     }
 }
 
+void TestSelfEsteemWindows::mouseAnswerLeavesTheViewWhereItIs_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QPointF>("view");
+    const QStringList columns{"Да", "Нет", "Не знаю"};
+    for (int item = 1; item <= 20; ++item) {
+        const QString &column = columns[(item - 1) % 3];
+        QTest::addRow("item %d, view at the left edge", item) << item << column << QPointF(0, 0.5);
+        QTest::addRow("item %d, view in the middle", item) << item << column << QPointF(0.5, 0.5);
+        QTest::addRow("item %d, view at the right edge", item) << item << column << QPointF(1, 0.5);
+    }
+}
+
+// The focus passes on from the answered row to a cell that may lie out of view; the view
+// must not follow it, or the respondent's next click lands on another row.
+void TestSelfEsteemWindows::mouseAnswerLeavesTheViewWhereItIs()
+{
+    QFETCH(int, item);
+    QFETCH(QString, column);
+    QFETCH(QPointF, view);
+    TRun run;
+    QVERIFY(ShowActive(&run.Form1));
+    TRadioButton *cell = CellOf(run.Form1, item, column);
+    QVERIFY(cell);
+    QString why;
+    QVERIFY2(MouseAnswerKeepsView(cell, run.Form1.ScrollBox(), view, &why), qPrintable(why));
+}
+
+// Whatever the keyboard gives the focus to comes into view, across as well as down: Tab and
+// Backtab through the window, the arrow keys between the cells of a row, and the focus
+// passing on after Space has answered.
+void TestSelfEsteemWindows::keyboardFocusComesIntoView()
+{
+    TRun run;
+    QVERIFY(ShowActive(&run.Form1));
+    QScrollArea *box = run.Form1.ScrollBox();
+    auto focused = [] { return QApplication::focusWidget(); };
+    QVERIFY(focused());
+
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        QSet<QWidget *> cellsSeen;
+        const QWidget *start = focused();
+        for (int step = 0; step < 100 && (step == 0 || focused() != start); ++step) {
+            QTest::keyClick(focused(), key);
+            if (auto *cell = qobject_cast<TRadioButton *>(focused())) {
+                cellsSeen << cell;
+                QVERIFY2(LiesInView(cell, box), qPrintable(cell->objectName()));
+            }
+        }
+        // Tab enters each row once; the arrow keys move between its cells.
+        QCOMPARE(cellsSeen.size(), 20);
+    }
+
+    const QStringList columns{"Да", "Нет", "Не знаю"};
+    for (int item = 1; item <= 20; ++item) {
+        ScrollToShare(box, {0, 0});
+        CellOf(run.Form1, item, columns[0])->setFocus();
+        const QList<QPair<Qt::Key, int>> moves{
+                {Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Left, 1}, {Qt::Key_Left, 0}};
+        for (const auto &[key, column] : moves) {
+            QTest::keyClick(focused(), key);
+            QCOMPARE(focused(), CellOf(run.Form1, item, columns[column]));
+            QVERIFY2(LiesInView(focused(), box), qPrintable(focused()->objectName()));
+        }
+    }
+
+    ScrollToShare(box, {0, 0});
+    TRadioButton *answered = CellOf(run.Form1, 10, columns[1]);
+    answered->setFocus();
+    QTest::keyClick(answered, Qt::Key_Space);
+    QVERIFY(!answered->isVisible());
+    QVERIFY(qobject_cast<TRadioButton *>(focused()));
+    QVERIFY2(LiesInView(focused(), box), qPrintable(focused()->objectName()));
+}
+
 void TestSelfEsteemWindows::textsFitTheirControls()
 {
     TRun run;
@@ -499,6 +634,93 @@ void TestSelfEsteemWindows::authorCommandShowsTheNote()
     QCOMPARE(message.Title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     QVERIFY(message.OkOnly && message.NoIcon && message.ApplicationModal);
     QVERIFY(!message.Text.isEmpty() && !message.Text.contains('\n'));
+}
+
+void TestSelfEsteemWindows::textsScaleWithTheScreen_data()
+{
+    QTest::addColumn<bool>("results");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<TFont>("design");
+    QTest::newRow("statement heading") << false << "Panel1" << TFont{"MS Sans Serif", 19, true};
+    QTest::newRow("heading yes") << false << "Panel2" << TFont{"MS Sans Serif", 19, true};
+    QTest::newRow("item 1 statement") << false << "Panel5" << TFont{"MS Sans Serif", 13};
+    QTest::newRow("item 14 statement") << false << "Panel18" << TFont{};
+    QTest::newRow("next button") << false << "BitBtn1" << TFont{"MS Sans Serif", 24};
+    QTest::newRow("result button") << true << "BitBtn1" << TFont{"MS Sans Serif", 13};
+    QTest::newRow("exit button") << true << "BitBtn2" << TFont{"MS Sans Serif", 13};
+}
+
+void TestSelfEsteemWindows::textsScaleWithTheScreen()
+{
+    QFETCH(bool, results);
+    QFETCH(QString, name);
+    QFETCH(TFont, design);
+    TRun run;
+    QString why;
+    QVERIFY2(InkScalesWithTheScreen(results ? static_cast<TForm *>(&run.Form2) : &run.Form1, name, design, &why),
+             qPrintable(why));
+}
+
+void TestSelfEsteemWindows::cellsTellTheirItemAndAnswer_data()
+{
+    QTest::addColumn<int>("cell");
+    for (int cell = 1; cell <= 60; ++cell)
+        QTest::addRow("RadioButton%d", cell) << cell;
+}
+
+void TestSelfEsteemWindows::cellsTellTheirItemAndAnswer()
+{
+    QFETCH(int, cell);
+    TRun run;
+    auto *button = Named<TRadioButton>(&run.Form1, QStringLiteral("RadioButton%1").arg(cell));
+    QVERIFY(button);
+    const QList<QGroupBox *> boxes = run.Form1.findChildren<QGroupBox *>();
+    QString why;
+    QVERIFY2(CellTellsWhatTheTableShows(button, ColumnHeadings(run.Form1), StatementPanels(run.Form1),
+                                        {boxes.begin(), boxes.end()}, &why),
+             qPrintable(why));
+}
+
+void TestSelfEsteemWindows::itemsAreReadStatementFirst()
+{
+    TRun run;
+    const QList<QGroupBox *> boxes = run.Form1.findChildren<QGroupBox *>();
+    QString why;
+    QVERIFY2(StatementsAreReadBeforeHolders(run.Form1.Client(), {boxes.begin(), boxes.end()},
+                                            StatementPanels(run.Form1), &why),
+             qPrintable(why));
+}
+
+void TestSelfEsteemWindows::revealedResultIsAnnounced()
+{
+    TRun run;
+    run.Form2.show();
+    QVERIFY(QTest::qWaitForWindowActive(&run.Form2));
+    auto *result = Named<QWidget>(&run.Form2, "BitBtn1");
+    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
+    QCOMPARE(ShownHeadings(run.Form2), QStringList{Medium});
+    QVERIFY(result->hasFocus());
+    QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Description), Medium);
+}
+
+void TestSelfEsteemWindows::keyboardAloneFinishesTheQuestionnaire()
+{
+    TRun run;
+    run.Form1.show();
+    QStringList keys;
+    QString why;
+    QVERIFY2(FinishByKeys(&run.Form1, Named<QWidget>(&run.Form1, "BitBtn1"), &run.Form2,
+                          Named<QWidget>(&run.Form2, "BitBtn1"),
+                          [&] { return ShownHeadings(run.Form2).size() == 1; }, &keys, &why),
+             qPrintable(why));
+}
+
+void TestSelfEsteemWindows::windowFitsTheScreenAndNextCanBeReached()
+{
+    TRun run;
+    QString why;
+    QVERIFY2(FitsTheScreenAndReaches(run.Form1, QRect(305, 6, 701, 726), Named<QWidget>(&run.Form1, "BitBtn1"), &why),
+             qPrintable(why));
 }
 
 QTEST_MAIN(TestSelfEsteemWindows)
