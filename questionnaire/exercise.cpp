@@ -310,13 +310,9 @@ void TPlayer::MapLayout()
     });
     m_rows.resize(holders.size());
     for (std::size_t i = 0; i < holders.size(); ++i) {
-        const QRect holder = PlaceIn(holders[i], client);
         TRow &row = m_rows[i];
-        for (QWidget *statement : statements) {
-            const int middle = PlaceIn(statement, client).center().y();
-            if (holder.top() <= middle && middle <= holder.bottom())
-                row.Controls.push_back(statement);
-        }
+        for (QWidget *statement : StatementsBeside(statements, holders[i], client))
+            row.Controls.push_back(statement);
         if (row.Controls.empty())
             m_layoutError = QStringLiteral("no statement beside %1").arg(holders[i]->objectName());
         row.Controls.push_back(holders[i]);
@@ -337,9 +333,7 @@ void TPlayer::MapLayout()
 
 TPlayer::TView TPlayer::View() const
 {
-    const QScrollArea *box = m_questionnaire.ScrollBox();
-    return {{box->horizontalScrollBar()->value(), box->verticalScrollBar()->value()},
-            m_questionnaire.geometry()};
+    return {ScrollPosition(m_questionnaire.ScrollBox()), m_questionnaire.geometry()};
 }
 
 std::vector<const TCell *> TPlayer::VisibleCells() const
