@@ -385,11 +385,11 @@ void Settle(const TPaintProbe &probe)
 }
 
 // Runs `event` and the event loop until `window` has repainted; the time that took, or
-// nothing if the window did not repaint within a second.
+// nothing if the window did not repaint within a second. Earlier repaints are to have
+// settled.
 std::optional<double> TimeUntilPainted(TPaintProbe &probe, const QWidget &window,
                                        const std::function<void()> &event)
 {
-    Settle(probe);
     probe.Watch(&window);
     const std::int64_t start = NowNs();
     event();
@@ -461,6 +461,7 @@ TInteraction MeasureInteraction(const TProgram &program, int repetitions)
              ++item) {
             questionnaire.ScrollBox()->ensureWidgetVisible(holders[item].front()->parentWidget());
             QWidget *cell = holders[item][item % holders[item].size()];
+            Settle(probe);
             keep(samples.Answer, TimeUntilPainted(probe, questionnaire, [cell] { Click(cell); }));
         }
     }
@@ -487,6 +488,7 @@ TInteraction MeasureInteraction(const TProgram &program, int repetitions)
             if (control->isHidden())
                 hidden.push_back(control);
         }
+        Settle(probe);
         keep(samples.Result, TimeUntilPainted(probe, results, [result] { Click(result); }));
         for (QWidget *control : hidden)
             control->hide();
@@ -499,6 +501,7 @@ TInteraction MeasureInteraction(const TProgram &program, int repetitions)
             AnswerAll(holders);
             Click(next);
             Click(result);
+            Settle(probe);
             keep(samples.Reset, TimeUntilPainted(probe, questionnaire, [reset] { reset->trigger(); }));
         }
     }

@@ -623,6 +623,25 @@ void TForm::closeEvent(QCloseEvent *event)
         emit Closed();
 }
 
+// Only the controls without controls of their own are held. A container shown meanwhile
+// marks its whole area, its controls included, for repainting; had it been held too, Qt
+// would list it and each of its controls apart and paint them twice.
+TRepaintOnce::TRepaintOnce(TForm &form)
+{
+    for (QWidget *control : form.Client()->findChildren<QWidget *>()) {
+        if (control->updatesEnabled() && !control->findChild<QWidget *>()) {
+            control->setUpdatesEnabled(false);
+            m_held.push_back(control);
+        }
+    }
+}
+
+TRepaintOnce::~TRepaintOnce()
+{
+    for (QWidget *control : m_held)
+        control->setUpdatesEnabled(true);
+}
+
 QString ApplicationTitle()
 {
     if (!StoredTitle().isEmpty())

@@ -283,6 +283,22 @@ private:
     TOpening m_opening = TOpening::NotShown;
 };
 
+// Holds back the repaints of a window's controls while a command changes many of them,
+// so that the window repaints once, after the command, rather than scheduling repaint
+// work for each show, hide or uncheck.
+class TRepaintOnce
+{
+public:
+    explicit TRepaintOnce(TForm &form);
+    ~TRepaintOnce();
+
+    TRepaintOnce(const TRepaintOnce &) = delete;
+    TRepaintOnce &operator=(const TRepaintOnce &) = delete;
+
+private:
+    std::vector<QWidget *> m_held;
+};
+
 // The application's title heads the authorship message; unless a program sets one it is
 // the executable's name.
 QString ApplicationTitle();
