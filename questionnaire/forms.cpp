@@ -14,11 +14,15 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTextDocument>
 #include <QTranslator>
 #include <QWindow>
@@ -271,6 +275,44 @@ private:
     TFocusFollower m_follower;
 };
 
+// The colours of a palette. Each control resolves a palette of its own, so palettes equal
+// in content differ in their cache keys.
+std::size_t ColoursOf(const QPalette &palette)
+{
+    std::size_t seed = 0;
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            seed = qHashMulti(seed, palette.color(group, QPalette::ColorRole(role)).rgba());
+    }
+    return seed;
+}
+
+// Paints what `draw` paints for the control from a copy kept for the control's class,
+// size, state and colours, drawing it only the first time. The style draws answer cells
+// and holder frames as antialiased curves and stretched images, which would otherwise
+// take most of the time of repainting a window of a hundred or more of them.
+template <typename Draw>
+void PaintCached(QWidget *control, const QStyleOption &option, Draw draw)
+{
+    const qreal ratio = control->devicePixelRatioF();
+    const QString key = QStringLiteral("questionnaire %1 %2x%3 %4 %5 %6 %7")
+            .arg(QLatin1String(control->metaObject()->className()))
+            .arg(option.rect.width()).arg(option.rect.height())
+            .arg(uint(option.state)).arg(int(option.direction))
+            .arg(ColoursOf(option.palette)).arg(ratio);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap(option.rect.size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QStylePainter painter(&pixmap, control);
+        draw(painter);
+        painter.end();
+        QPixmapCache::insert(key, pixmap);
+    }
+    QPainter(control).drawPixmap(option.rect.topLeft(), pixmap);
+}
+
 } // namespace
 
 QString ToQString(std::string_view text)
@@ -354,6 +396,15 @@ TGroupBox::TGroupBox(QWidget *parent, const QString &name, const QRect &geometry
     Place(this, name, geometry);
 }
 
+void TGroupBox::paintEvent(QPaintEvent *)
+{
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    PaintCached(this, option, [&option](QStylePainter &painter) {
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    });
+}
+
 TRadioButton::TRadioButton(QWidget *parent, const QString &name, const QRect &geometry)
     : QRadioButton(parent)
 {
@@ -380,6 +431,15 @@ void TRadioButton::SetChecked(bool checked)
 bool TRadioButton::hitButton(const QPoint &pos) const
 {
     return rect().contains(pos);
+}
+
+void TRadioButton::paintEvent(QPaintEvent *)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    PaintCached(this, option, [&option](QStylePainter &painter) {
+        painter.drawControl(QStyle::CE_RadioButton, option);
+    });
 }
 
 TMemo::TMemo(QWidget *parent, const QString &name, const QRect &geometry, const QStringList &lines)

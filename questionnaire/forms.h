@@ -81,6 +81,9 @@ class TGroupBox : public QGroupBox
 
 public:
     TGroupBox(QWidget *parent, const QString &name, const QRect &geometry);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A caption-less radio button. Click is raised only when the button becomes checked,
@@ -103,6 +106,7 @@ signals:
 protected:
     // The whole rectangle reacts to the mouse, not only the indicator.
     bool hitButton(const QPoint &pos) const override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A multi-line text box: editable, word-wrapped, without scroll bars, sunken border.
