@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QStyleFactory>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -214,7 +215,7 @@ int RunProgramChild(int argc, char *argv[], const TProgram &program)
 int RunFloorChild(int argc, char *argv[], int labels)
 {
     QApplication application(argc, argv);
-    questionnaire::InitializeApplication();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QScrollArea window;
     auto *content = new QWidget;
     constexpr int Columns = 8;
