@@ -683,13 +683,15 @@ void TForm::closeEvent(QCloseEvent *event)
         emit Closed();
 }
 
-// Only the controls without controls of their own are held. A container shown meanwhile
-// marks its whole area, its controls included, for repainting; had it been held too, Qt
-// would list it and each of its controls apart and paint them twice.
+// Holds the hidden controls without controls of their own: those are what a command
+// brings back into view. A container shown meanwhile marks its whole area, its controls
+// included, for repainting; holding a container too would have Qt list it and each of its
+// controls apart and paint them twice, and holding a control left as it was would only
+// repaint it for nothing.
 TRepaintOnce::TRepaintOnce(TForm &form)
 {
     for (QWidget *control : form.Client()->findChildren<QWidget *>()) {
-        if (control->updatesEnabled() && !control->findChild<QWidget *>()) {
+        if (control->isHidden() && control->updatesEnabled() && !control->findChild<QWidget *>()) {
             control->setUpdatesEnabled(false);
             m_held.push_back(control);
         }

@@ -287,9 +287,9 @@ private:
     TOpening m_opening = TOpening::NotShown;
 };
 
-// Holds back the repaints of a window's controls while a command changes many of them,
-// so that the window repaints once, after the command, rather than scheduling repaint
-// work for each show, hide or uncheck.
+// Holds back the repaints of the controls that a command brings back into view while it
+// changes many of them, so that the window repaints once, after the command, rather than
+// scheduling repaint work for each show.
 class TRepaintOnce
 {
 public:
