@@ -287,28 +287,47 @@ std::size_t ColoursOf(const QPalette &palette)
     return seed;
 }
 
+// What the rendering of a control by the style depends on.
+struct TRenderingKey
+{
+    const QMetaObject *Class;
+    QSize Size;
+    QStyle::State State;
+    Qt::LayoutDirection Direction;
+    std::size_t Colours;
+    qreal Ratio;
+
+    friend bool operator==(const TRenderingKey &, const TRenderingKey &) = default;
+};
+
+std::size_t qHash(const TRenderingKey &key, std::size_t seed = 0)
+{
+    return qHashMulti(seed, key.Class, key.Size.width(), key.Size.height(), uint(key.State),
+                      int(key.Direction), key.Colours, key.Ratio);
+}
+
 // Paints what `draw` paints for the control from a copy kept for the control's class,
 // size, state and colours, drawing it only the first time. The style draws answer cells
 // and holder frames as antialiased curves and stretched images, which would otherwise
-// take most of the time of repainting a window of a hundred or more of them.
+// take most of the time of repainting a window of a hundred or more of them. The copies
+// live in Qt's pixmap cache, which may drop one; it is then drawn again.
 template <typename Draw>
 void PaintCached(QWidget *control, const QStyleOption &option, Draw draw)
 {
+    static QHash<TRenderingKey, QPixmapCache::Key> kept;
     const qreal ratio = control->devicePixelRatioF();
-    const QString key = QStringLiteral("questionnaire %1 %2x%3 %4 %5 %6 %7")
-            .arg(QLatin1String(control->metaObject()->className()))
-            .arg(option.rect.width()).arg(option.rect.height())
-            .arg(uint(option.state)).arg(int(option.direction))
-            .arg(ColoursOf(option.palette)).arg(ratio);
+    const TRenderingKey key{control->metaObject(), option.rect.size(), option.state,
+                            option.direction, ColoursOf(option.palette), ratio};
     QPixmap pixmap;
-    if (!QPixmapCache::find(key, &pixmap)) {
+    const auto found = kept.constFind(key);
+    if (found == kept.cend() || !QPixmapCache::find(*found, &pixmap)) {
         pixmap = QPixmap(option.rect.size() * ratio);
         pixmap.setDevicePixelRatio(ratio);
         pixmap.fill(Qt::transparent);
         QStylePainter painter(&pixmap, control);
         draw(painter);
         painter.end();
-        QPixmapCache::insert(key, pixmap);
+        kept.insert(key, QPixmapCache::insert(pixmap));
     }
     QPainter(control).drawPixmap(option.rect.topLeft(), pixmap);
 }
