@@ -198,6 +198,7 @@ void Report(std::int64_t paintEndNs, qsizetype controls)
 // A program as its main() runs it, closed as soon as its questionnaire window has painted.
 int RunProgramChild(int argc, char *argv[], const TProgram &program)
 {
+    questionnaire::RequireGraphicalSession(argv[0]);
     QApplication application(argc, argv);
     questionnaire::InitializeApplication();
     const std::unique_ptr<TWindows> windows = program.CreateWindows();
