@@ -157,6 +157,7 @@ void TForm1::Button1Click()
 // results window itself stays open or hidden as it was.
 void TForm1::N1Click()
 {
+    const TRepaintOnce repaintOnce(*this);
     m_state.ResetScore();
     for (QWidget *statement : m_statements)
         statement->show();

@@ -14,11 +14,15 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTextDocument>
 #include <QTranslator>
 #include <QWindow>
@@ -271,6 +275,63 @@ private:
     TFocusFollower m_follower;
 };
 
+// The colours of a palette. Each control resolves a palette of its own, so palettes equal
+// in content differ in their cache keys.
+std::size_t ColoursOf(const QPalette &palette)
+{
+    std::size_t seed = 0;
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            seed = qHashMulti(seed, palette.color(group, QPalette::ColorRole(role)).rgba());
+    }
+    return seed;
+}
+
+// What the rendering of a control by the style depends on.
+struct TRenderingKey
+{
+    const QMetaObject *Class;
+    QSize Size;
+    QStyle::State State;
+    Qt::LayoutDirection Direction;
+    std::size_t Colours;
+    qreal Ratio;
+
+    friend bool operator==(const TRenderingKey &, const TRenderingKey &) = default;
+};
+
+std::size_t qHash(const TRenderingKey &key, std::size_t seed = 0)
+{
+    return qHashMulti(seed, key.Class, key.Size.width(), key.Size.height(), uint(key.State),
+                      int(key.Direction), key.Colours, key.Ratio);
+}
+
+// Paints what `draw` paints for the control from a copy kept for the control's class,
+// size, state and colours, drawing it only the first time. The style draws answer cells
+// and holder frames as antialiased curves and stretched images, which would otherwise
+// take most of the time of repainting a window of a hundred or more of them. The copies
+// live in Qt's pixmap cache, which may drop one; it is then drawn again.
+template <typename Draw>
+void PaintCached(QWidget *control, const QStyleOption &option, Draw draw)
+{
+    static QHash<TRenderingKey, QPixmapCache::Key> kept;
+    const qreal ratio = control->devicePixelRatioF();
+    const TRenderingKey key{control->metaObject(), option.rect.size(), option.state,
+                            option.direction, ColoursOf(option.palette), ratio};
+    QPixmap pixmap;
+    const auto found = kept.constFind(key);
+    if (found == kept.cend() || !QPixmapCache::find(*found, &pixmap)) {
+        pixmap = QPixmap(option.rect.size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QStylePainter painter(&pixmap, control);
+        draw(painter);
+        painter.end();
+        kept.insert(key, QPixmapCache::insert(pixmap));
+    }
+    QPainter(control).drawPixmap(option.rect.topLeft(), pixmap);
+}
+
 } // namespace
 
 QString ToQString(std::string_view text)
@@ -354,6 +415,15 @@ TGroupBox::TGroupBox(QWidget *parent, const QString &name, const QRect &geometry
     Place(this, name, geometry);
 }
 
+void TGroupBox::paintEvent(QPaintEvent *)
+{
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    PaintCached(this, option, [&option](QStylePainter &painter) {
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    });
+}
+
 TRadioButton::TRadioButton(QWidget *parent, const QString &name, const QRect &geometry)
     : QRadioButton(parent)
 {
@@ -380,6 +450,15 @@ void TRadioButton::SetChecked(bool checked)
 bool TRadioButton::hitButton(const QPoint &pos) const
 {
     return rect().contains(pos);
+}
+
+void TRadioButton::paintEvent(QPaintEvent *)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    PaintCached(this, option, [&option](QStylePainter &painter) {
+        painter.drawControl(QStyle::CE_RadioButton, option);
+    });
 }
 
 TMemo::TMemo(QWidget *parent, const QString &name, const QRect &geometry, const QStringList &lines)
@@ -621,6 +700,27 @@ void TForm::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
     if (event->isAccepted())
         emit Closed();
+}
+
+// Holds the hidden controls without controls of their own: those are what a command
+// brings back into view. A container shown meanwhile marks its whole area, its controls
+// included, for repainting; holding a container too would have Qt list it and each of its
+// controls apart and paint them twice, and holding a control left as it was would only
+// repaint it for nothing.
+TRepaintOnce::TRepaintOnce(TForm &form)
+{
+    for (QWidget *control : form.Client()->findChildren<QWidget *>()) {
+        if (control->isHidden() && control->updatesEnabled() && !control->findChild<QWidget *>()) {
+            control->setUpdatesEnabled(false);
+            m_held.push_back(control);
+        }
+    }
+}
+
+TRepaintOnce::~TRepaintOnce()
+{
+    for (QWidget *control : m_held)
+        control->setUpdatesEnabled(true);
 }
 
 QString ApplicationTitle()

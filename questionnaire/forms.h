@@ -81,6 +81,9 @@ class TGroupBox : public QGroupBox
 
 public:
     TGroupBox(QWidget *parent, const QString &name, const QRect &geometry);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A caption-less radio button. Click is raised only when the button becomes checked,
@@ -103,6 +106,7 @@ signals:
 protected:
     // The whole rectangle reacts to the mouse, not only the indicator.
     bool hitButton(const QPoint &pos) const override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A multi-line text box: editable, word-wrapped, without scroll bars, sunken border.
@@ -281,6 +285,22 @@ private:
     QScrollArea *m_scrollBox = nullptr;
     QWidget *m_client = nullptr;
     TOpening m_opening = TOpening::NotShown;
+};
+
+// Holds back the repaints of the controls that a command brings back into view while it
+// changes many of them, so that the window repaints once, after the command, rather than
+// scheduling repaint work for each show.
+class TRepaintOnce
+{
+public:
+    explicit TRepaintOnce(TForm &form);
+    ~TRepaintOnce();
+
+    TRepaintOnce(const TRepaintOnce &) = delete;
+    TRepaintOnce &operator=(const TRepaintOnce &) = delete;
+
+private:
+    std::vector<QWidget *> m_held;
 };
 
 // The application's title heads the authorship message; unless a program sets one it is

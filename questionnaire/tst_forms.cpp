@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <map>
+
 using namespace questionnaire;
 
 namespace {
@@ -31,6 +33,29 @@ TFormDesign Design(const QString &name, const QRect &outer, const QSize &content
     design.InitialScroll = scroll;
     return design;
 }
+
+// Counts the paint events that each widget receives.
+class PaintCounter : public QObject
+{
+public:
+    PaintCounter() { qApp->installEventFilter(this); }
+    int Of(const QWidget *widget) const
+    {
+        const auto found = counts.find(widget);
+        return found == counts.end() ? 0 : found->second;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++counts[watched];
+        return false;
+    }
+
+private:
+    std::map<const QObject *, int> counts;
+};
 
 // Three cells in one holder, as an item's answer cells are laid out.
 struct Holder
@@ -80,6 +105,7 @@ private slots:
     void panelsTellWhatTheyAre();
     void toolkitTextsAreRussian();
     void fontsFollowTheWindowsScreen();
+    void heldChangesRepaintEachControlOnce();
 };
 
 void TestForms::radioClicksOnlyOnBecomingChecked()
@@ -530,6 +556,47 @@ void TestForms::fontsFollowTheWindowsScreen()
 
     plain.windowHandle()->setScreen(denseScreen);
     QCOMPARE(QFontInfo(plainPanel->font()).family(), QStringLiteral("Tahoma"));
+}
+
+// A reset shows rows and unchecks cells while the repaints are held; afterwards every
+// control that changed is painted, and none twice, whether its holder is a plain group
+// box or an opaque panel.
+void TestForms::heldChangesRepaintEachControlOnce()
+{
+    TForm form(Design(QStringLiteral("Form1"), QRect(100, 100, 400, 200), QSize(380, 120)));
+    Holder box(form.Client());
+    auto *panel = new TPanel(form.Client(), QStringLiteral("Panel1"), QRect(0, 50, 200, 40));
+    panel->SetColor(clYellow);
+    auto *panelCell = new TRadioButton(panel, QStringLiteral("RadioButton4"), QRect(10, 8, 17, 17));
+    auto *statement = new TPanel(form.Client(), QStringLiteral("Panel2"), QRect(200, 50, 100, 40),
+                                 QStringLiteral("Суждение"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    box.cells[1]->SetChecked(true);
+    panelCell->SetChecked(true);
+    for (QWidget *row : std::initializer_list<QWidget *>{&box.box, panel, statement})
+        row->hide();
+    QCoreApplication::processEvents();
+
+    PaintCounter painted;
+    {
+        const TRepaintOnce repaintOnce(form);
+        for (QWidget *row : std::initializer_list<QWidget *>{&box.box, panel, statement})
+            row->show();
+        box.cells[1]->SetChecked(false);
+        panelCell->SetChecked(false);
+    }
+    QTRY_VERIFY(painted.Of(statement) > 0);
+    QCoreApplication::processEvents();
+
+    for (QWidget *control : std::initializer_list<QWidget *>{&box.box, box.cells[0], box.cells[1],
+                                                              panel, panelCell, statement}) {
+        QVERIFY2(control->updatesEnabled(), qPrintable(control->objectName()));
+        QVERIFY2(painted.Of(control) == 1, qPrintable(QStringLiteral("%1 painted %2 times")
+                         .arg(control->objectName()).arg(painted.Of(control))));
+    }
+    QVERIFY(!box.cells[1]->Checked());
+    QVERIFY(!panelCell->Checked());
 }
 
 void TestForms::initTestCase()

@@ -147,6 +147,7 @@ void TForm1::Panel72Click()
 // results window itself stays open or closed as it was.
 void TForm1::N1Click()
 {
+    const TRepaintOnce repaintOnce(*this);
     m_state.ResetScore();
     for (const TItemRow &row : m_rows) {
         for (QWidget *statement : row.Statements)

@@ -128,6 +128,7 @@ void TForm1::BitBtn1Click()
 // The windows keep their places and the scroll position.
 void TForm1::N3Click()
 {
+    const TRepaintOnce repaintOnce(*this);
     m_state.ResetScore();
     m_results.SetVisible(false);
     m_results.HideResultTexts();
