@@ -32,7 +32,7 @@ TForm2::TForm2(TScoreState &state)
     m_memos = CreateResultMemos<TResultText>(Client(), MemoPlace, MemoFonts, ResultLines);
 
     m_result = new TButton(Client(), QStringLiteral("Button1"), QRect(0, 272, 201, 33),
-                               QStringLiteral("Результат"));
+                           QStringLiteral("Результат"));
     auto *exit = new TButton(Client(), QStringLiteral("Button2"), QRect(200, 272, 201, 33),
                              QStringLiteral("Выход"));
     connect(m_result, &QPushButton::clicked, this, &TForm2::Button1Click);

@@ -35,7 +35,7 @@ TForm2::TForm2(TScoreState &state)
     m_memos = CreateResultMemos<TResultText>(Client(), MemoPlace, MemoFonts, ResultLines);
 
     m_result = new TButton(Client(), QStringLiteral("BitBtn1"), QRect(0, 168, 161, 41),
-                               QStringLiteral("Результат"));
+                           QStringLiteral("Результат"));
     auto *exit = new TButton(Client(), QStringLiteral("BitBtn3"), QRect(168, 168, 169, 41),
                              QStringLiteral("Выход"));
     connect(m_result, &QPushButton::clicked, this, &TForm2::BitBtn1Click);

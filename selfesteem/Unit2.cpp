@@ -49,7 +49,7 @@ TForm2::TForm2(TScoreState &state)
     }
 
     m_result = new TButton(Client(), QStringLiteral("BitBtn1"), QRect(0, 40, 177, 25),
-                               QStringLiteral("Результат"));
+                           QStringLiteral("Результат"));
     auto *exit = new TButton(Client(), QStringLiteral("BitBtn2"), QRect(176, 40, 177, 25),
                              QStringLiteral("Выход"));
     m_result->SetFont(ButtonFont);
