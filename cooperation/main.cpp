@@ -2,6 +2,7 @@
 #include "Unit2.h"
 
 #include "questionnaire/forms.h"
+#include "questionnaire/run.h"
 
 #include <QApplication>
 
@@ -11,10 +12,6 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     questionnaire::InitializeApplication();
 
-    cooperation::TScoreState state;
-    // The results window is built first so that the questionnaire window can open it and
-    // reset it; the questionnaire window is the main one all the same.
-    cooperation::TForm2 Form2(state);
-    cooperation::TForm1 Form1(state, Form2);
-    return questionnaire::RunApplication(Form1);
+    questionnaire::TRunOf<cooperation::TScoreState, cooperation::TForm1, cooperation::TForm2> run;
+    return questionnaire::RunApplication(run.Form1);
 }

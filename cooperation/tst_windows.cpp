@@ -2,7 +2,7 @@
 #include "Unit2.h"
 #include "authorship.h"
 
-#include "questionnaire/testsupport.h"
+#include "questionnaire/testing/testsupport.h"
 
 #include <QAccessibleInterface>
 #include <QAction>

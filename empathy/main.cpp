@@ -2,6 +2,7 @@
 #include "Unit2.h"
 
 #include "questionnaire/forms.h"
+#include "questionnaire/run.h"
 
 #include <QApplication>
 
@@ -11,10 +12,6 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     questionnaire::InitializeApplication();
 
-    empathy::TScoreState state;
-    // The results window is built first so that the questionnaire window can open it;
-    // the questionnaire window is the main one all the same.
-    empathy::TForm2 Form2(state);
-    empathy::TForm1 Form1(state, Form2);
-    return questionnaire::RunApplication(Form1);
+    questionnaire::TRunOf<empathy::TScoreState, empathy::TForm1, empathy::TForm2> run;
+    return questionnaire::RunApplication(run.Form1);
 }

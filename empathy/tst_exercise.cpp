@@ -1,43 +1,8 @@
-#include "Unit1.h"
-#include "Unit2.h"
+#include "description.h"
 
-#include "questionnaire/exercise.h"
-
-using namespace empathy;
-using namespace questionnaire::testing;
-
-namespace {
-
-// "не знаю" adds nothing and the other columns 1 to 5, except that item 1's "всегда"
-// adds 0 and item 2's "почти всегда" 5. Up to 11 selects Memo4, 12 to 36 Memo3, 37 to 62
-// Memo2 and 63 and above Memo1. There is no reset.
-TProgramModel Model()
-{
-    TProgramModel model;
-    model.Columns = {"не знаю", "нет, никогда", "иногда", "часто", "почти всегда", "всегда"};
-    model.IsStatement = [](const QLabel *panel) { return panel->x() + panel->width() == 641 && panel->y() > 0; };
-    model.Points = [](int item, int column) {
-        if (item == 1 && column == 6)
-            return std::vector<int>{0};
-        if (item == 2 && column == 5)
-            return std::vector<int>{5};
-        return std::vector<int>{column - 1};
-    };
-    model.TextFor = [](const std::vector<int> &tallies) {
-        const int score = tallies[0];
-        return score <= 11 ? "Memo4" : score <= 36 ? "Memo3" : score <= 62 ? "Memo2" : "Memo1";
-    };
-    model.NextControl = "Button1";
-    model.ResultButton = "Button1";
-    model.ExitButton = "Button2";
-    model.ResultTexts = {"Memo1", "Memo2", "Memo3", "Memo4"};
-    model.AuthorCommand = "N1";
-    return model;
-}
-
-} // namespace
+#include "questionnaire/testing/exercise.h"
 
 int main(int argc, char **argv)
 {
-    return ExerciseMain(argc, argv, Model, RunsOf<TScoreState, TForm1, TForm2>(ScoreOf<TScoreState>));
+    return questionnaire::testing::ExerciseMain(argc, argv, empathy::testing::Description);
 }

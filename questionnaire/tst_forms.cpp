@@ -1,5 +1,5 @@
 #include "forms.h"
-#include "testsupport.h"
+#include "questionnaire/testing/testsupport.h"
 
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>

@@ -1,6 +1,6 @@
 #include "exercise.h"
 
-#include "forms.h"
+#include "questionnaire/forms.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -182,7 +182,7 @@ bool Contains(const std::vector<TCheck> &checks, TCheck check)
 class TPlayer
 {
 public:
-    TPlayer(const TProgramModel &model, const TExerciseOptions &options, TProgramRun &run);
+    TPlayer(const TProgramDescription &model, const TExerciseOptions &options, TProgramRun &run);
 
     // Empty when the windows are laid out as the model expects.
     const QString &LayoutError() const { return m_layoutError; }
@@ -219,7 +219,7 @@ private:
     };
     TView View() const;
 
-    const TProgramModel &m_model;
+    const TProgramDescription &m_model;
     const TExerciseOptions &m_options;
     TForm &m_questionnaire;
     TForm &m_results;
@@ -250,7 +250,7 @@ private:
     std::optional<QRect> m_resultsPlace;
 };
 
-TPlayer::TPlayer(const TProgramModel &model, const TExerciseOptions &options, TProgramRun &run)
+TPlayer::TPlayer(const TProgramDescription &model, const TExerciseOptions &options, TProgramRun &run)
     : m_model(model), m_options(options), m_questionnaire(run.Questionnaire()),
       m_results(run.Results()), m_run(run), m_tallies(std::size_t(model.TallyCount), 0)
 {
@@ -892,11 +892,11 @@ struct TOutcome
 
 // Plays `steps` from fresh windows, then, while `random` is given, generated ones up to
 // `count`. Stops at the first failure, leaving `steps` as the failing prefix.
-TOutcome Play(const TProgramModel &model, const TRunFactory &newRun, const TExerciseOptions &options,
+TOutcome Play(const TProgramDescription &model, const TExerciseOptions &options,
               std::vector<TStep> &steps, QRandomGenerator *random, int count, bool log)
 {
     TOutcome outcome;
-    const std::unique_ptr<TProgramRun> run = newRun();
+    const std::unique_ptr<TProgramRun> run = model.NewRun();
     TPlayer player(model, options, *run);
     if (!player.LayoutError().isEmpty()) {
         outcome.Failure = TFailure{0, TCheck::Rows, player.LayoutError()};
@@ -923,15 +923,15 @@ TOutcome Play(const TProgramModel &model, const TRunFactory &newRun, const TExer
 }
 
 // Leaves out ever smaller runs of steps while the sequence still fails the same check.
-std::vector<TStep> Shorten(const TProgramModel &model, const TRunFactory &newRun,
-                           const TExerciseOptions &options, std::vector<TStep> steps, TCheck check)
+std::vector<TStep> Shorten(const TProgramDescription &model, const TExerciseOptions &options,
+                           std::vector<TStep> steps, TCheck check)
 {
     int budget = ShrinkBudget;
     for (std::size_t chunk = std::max<std::size_t>(steps.size() / 2, 1); chunk >= 1 && budget > 0; chunk /= 2) {
         for (std::size_t start = 0; start + chunk <= steps.size() && budget > 0; --budget) {
             std::vector<TStep> candidate = steps;
             candidate.erase(candidate.begin() + std::ptrdiff_t(start), candidate.begin() + std::ptrdiff_t(start + chunk));
-            const TOutcome outcome = Play(model, newRun, options, candidate, nullptr, int(candidate.size()), false);
+            const TOutcome outcome = Play(model, options, candidate, nullptr, int(candidate.size()), false);
             if (!candidate.empty() && outcome.Failure && outcome.Failure->Check == check)
                 steps = candidate;
             else
@@ -988,7 +988,7 @@ TExerciseOptions ExerciseOptions(int sequences, int steps)
     return options;
 }
 
-bool Exercise(const TProgramModel &model, const TRunFactory &newRun, const TExerciseOptions &options)
+bool Exercise(const TProgramDescription &model, const TExerciseOptions &options)
 {
     struct TFound
     {
@@ -1002,7 +1002,7 @@ bool Exercise(const TProgramModel &model, const TRunFactory &newRun, const TExer
         const unsigned seed = options.FirstSeed + unsigned(i);
         QRandomGenerator random(seed);
         std::vector<TStep> steps;
-        const TOutcome outcome = Play(model, newRun, options, steps, &random, options.Steps, false);
+        const TOutcome outcome = Play(model, options, steps, &random, options.Steps, false);
         if (!outcome.Failure)
             continue;
         const TActionKind kind = steps.empty() ? TActionKind::Resize : steps.back().Kind;
@@ -1011,8 +1011,8 @@ bool Exercise(const TProgramModel &model, const TRunFactory &newRun, const TExer
 
     for (auto &[kind, failure] : found) {
         QStringList report;
-        std::vector<TStep> shortest = Shorten(model, newRun, options, failure.Steps, kind.first);
-        const TOutcome replay = Play(model, newRun, options, shortest, nullptr, int(shortest.size()), true);
+        std::vector<TStep> shortest = Shorten(model, options, failure.Steps, kind.first);
+        const TOutcome replay = Play(model, options, shortest, nullptr, int(shortest.size()), true);
         report << QStringLiteral("%1 failed with seed %2 at step %3 of %4 (%5; replay with "
                                  "QUESTIONNAIRE_EXERCISE_SEED=%2 QUESTIONNAIRE_EXERCISE_SEQUENCES=1); "
                                  "the shortest failing sequence found has %6 steps:")
@@ -1033,8 +1033,7 @@ class TestExercise : public QObject
     Q_OBJECT
 
 public:
-    TestExercise(TProgramModel model, TRunFactory newRun)
-        : m_model(std::move(model)), m_newRun(std::move(newRun))
+    explicit TestExercise(TProgramDescription model) : m_model(std::move(model))
     {
     }
 
@@ -1043,24 +1042,22 @@ private slots:
 
     void randomRespondentsAgreeWithTheModel()
     {
-        QVERIFY2(Exercise(m_model, m_newRun, ExerciseOptions(200, 200)),
+        QVERIFY2(Exercise(m_model, ExerciseOptions(200, 200)),
                  "the windows disagree with the model, as printed above");
     }
 
 private:
-    TProgramModel m_model;
-    TRunFactory m_newRun;
+    TProgramDescription m_model;
 };
 
 } // namespace
 
-int ExerciseMain(int argc, char **argv, const std::function<TProgramModel()> &model,
-                 const TRunFactory &newRun)
+int ExerciseMain(int argc, char **argv, const std::function<TProgramDescription()> &program)
 {
     QApplication application(argc, argv);
     // As the test library's own main does, so that fonts have their sizes at 96 dpi.
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
-    TestExercise test(model(), newRun);
+    TestExercise test(program());
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -1,9 +1,9 @@
 // A random exercise of a program's two windows: seeded sequences of whatever a respondent
 // can do with the mouse and the keyboard, each step checked against a small model of the
-// questionnaire that the program's own test describes apart from the program's code.
+// questionnaire made from the program's description.
 #pragma once
 
-#include "forms.h"
+#include "questionnaire/testing/description.h"
 
 #include <QString>
 #include <QStringList>
@@ -52,81 +52,6 @@ enum class TCheck {
 QString ActionName(TActionKind kind);
 QString CheckName(TCheck check);
 
-// A questionnaire as its respondent and its description know it, written by its test.
-struct TProgramModel
-{
-    // Captions of the answer columns' headings, left to right.
-    QStringList Columns;
-    // The statement panels among the panels placed directly on the questionnaire's client.
-    std::function<bool(const QLabel *)> IsStatement;
-    // The score state as a list of tallies, and what answering `item` (1-based, rows top
-    // to bottom) in `column` (1-based) adds to each of them.
-    int TallyCount = 1;
-    std::function<std::vector<int>(int item, int column)> Points;
-    // The object name of the result text that the tallies select; empty if none.
-    std::function<QString(const std::vector<int> &tallies)> TextFor;
-
-    QString NextControl;     // "Далее" on the questionnaire window
-    QString ResultButton;    // on the results window
-    QString ExitButton;      // on the results window
-    QStringList ResultTexts; // object names of the result texts on the results window
-    QString ResetCommand;    // menu command; empty when there is none
-    QString AuthorCommand;   // menu command
-    // What the reset does besides restoring the rows, the score and the texts' own lines.
-    bool ResetHidesResultsWindow = false;
-    bool ResetHidesTexts = false;
-    // Return or Enter on the questionnaire window, when no push button has the focus,
-    // does what "Далее" does.
-    bool ReturnIsNext = false;
-};
-
-// The windows of one run of a program, on a fresh score state.
-class TProgramRun
-{
-public:
-    virtual ~TProgramRun() = default;
-    virtual questionnaire::TForm &Questionnaire() = 0;
-    virtual questionnaire::TForm &Results() = 0;
-    // The program's score state, tally by tally as the model lists them.
-    virtual std::vector<int> Tallies() const = 0;
-};
-
-using TRunFactory = std::function<std::unique_ptr<TProgramRun>()>;
-
-// A run as every program builds it: the results window on the score state, and the
-// questionnaire window on both; `tallies` reads the state as the model lists it.
-template <typename State, typename QuestionnaireForm, typename ResultsForm>
-class TRunOf : public TProgramRun
-{
-public:
-    using TTallies = std::vector<int> (*)(const State &);
-
-    explicit TRunOf(TTallies tallies) : m_tallies(tallies) {}
-
-    questionnaire::TForm &Questionnaire() override { return m_questionnaire; }
-    questionnaire::TForm &Results() override { return m_results; }
-    std::vector<int> Tallies() const override { return m_tallies(m_state); }
-
-private:
-    TTallies m_tallies;
-    State m_state;
-    ResultsForm m_results{m_state};
-    QuestionnaireForm m_questionnaire{m_state, m_results};
-};
-
-// The tallies of a questionnaire that keeps its one running Score.
-template <typename State>
-std::vector<int> ScoreOf(const State &state)
-{
-    return {state.Score};
-}
-
-template <typename State, typename QuestionnaireForm, typename ResultsForm>
-TRunFactory RunsOf(typename TRunOf<State, QuestionnaireForm, ResultsForm>::TTallies tallies)
-{
-    return [tallies] { return std::make_unique<TRunOf<State, QuestionnaireForm, ResultsForm>>(tallies); };
-}
-
 struct TExerciseOptions
 {
     unsigned FirstSeed = 1;
@@ -147,11 +72,10 @@ TExerciseOptions ExerciseOptions(int sequences, int steps);
 // and the action of the failing step) it prints the first seed that showed it, the step
 // that failed and the shortest failing sequence of steps found by replaying shortened
 // sequences from fresh windows.
-bool Exercise(const TProgramModel &model, const TRunFactory &newRun, const TExerciseOptions &options);
+bool Exercise(const TProgramDescription &program, const TExerciseOptions &options);
 
 // The main function of a program's exercise test: a test case whose one test function
 // plays the exercise with every action and check, as ExerciseOptions leaves them.
-int ExerciseMain(int argc, char **argv, const std::function<TProgramModel()> &model,
-                 const TRunFactory &newRun);
+int ExerciseMain(int argc, char **argv, const std::function<TProgramDescription()> &program);
 
 } // namespace questionnaire::testing

@@ -3,8 +3,8 @@
 // driving a window by keys and watching what assistive technology is told.
 #pragma once
 
-#include "appearance.h"
-#include "forms.h"
+#include "questionnaire/appearance.h"
+#include "questionnaire/forms.h"
 
 #include <QAccessible>
 #include <QList>

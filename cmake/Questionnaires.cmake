@@ -1,0 +1,110 @@
+# The functions with which each program's folder declares its program, its setting and its
+# tests. Included once, at the top, before any folder is added.
+
+include(${CMAKE_CURRENT_LIST_DIR}/authorship.cmake)
+
+# Makes the one-line authorship note of a program a build setting, <PROGRAM>_AUTHORSHIP_NOTE,
+# and gives `target` the header authorship.h that holds it as <program>::AuthorshipNote.
+# The value becomes a C++ string literal, so it is checked (see authorship.cmake) and
+# escaped.
+function(add_authorship_note target program default)
+    string(TOUPPER ${program} setting)
+    set(setting ${setting}_AUTHORSHIP_NOTE)
+    set(${setting} "${default}" CACHE STRING "The one-line authorship note of ${program}")
+    check_authorship_note(${setting} "${${setting}}")
+    set(AUTHORSHIP_NAMESPACE ${program})
+    string(REPLACE "\\" "\\\\" AUTHORSHIP_NOTE_LITERAL "${${setting}}")
+    string(REPLACE "\"" "\\\"" AUTHORSHIP_NOTE_LITERAL "${AUTHORSHIP_NOTE_LITERAL}")
+    configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/authorship.h.in
+        ${CMAKE_CURRENT_BINARY_DIR}/authorship.h @ONLY)
+    target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/authorship.h)
+    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
+
+# Makes `program` a desktop program whose identifier is ${QUESTIONNAIRE_ID_PREFIX}.<program>:
+# installs its executable, and its desktop entry, icon and AppStream metainfo under that
+# name. The icon, the program folder's icon.svg, is also compiled into the program as
+# :/questionnaire/icon.svg, where InitializeApplication finds it, so that its windows show it
+# without an icon theme. NAME, SUMMARY and DESCRIPTION are in English, the _RU ones their
+# Russian translations. The programs speak Russian only, so the desktop entry names and
+# describes them in Russian, with English as a translation; SUMMARY is its comment.
+# KEYWORDS are lists.
+function(install_questionnaire program)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG ""
+        "NAME;NAME_RU;SUMMARY;SUMMARY_RU;DESCRIPTION;DESCRIPTION_RU" "KEYWORDS;KEYWORDS_RU")
+    set(PROGRAM ${program})
+    set(APP_ID ${QUESTIONNAIRE_ID_PREFIX}.${program})
+    foreach(text NAME NAME_RU SUMMARY SUMMARY_RU DESCRIPTION DESCRIPTION_RU)
+        set(${text} "${ARG_${text}}")
+    endforeach()
+    list(JOIN ARG_KEYWORDS ";" KEYWORDS)
+    list(JOIN ARG_KEYWORDS_RU ";" KEYWORDS_RU)
+
+    qt_add_resources(${program} ${program}_icon PREFIX /questionnaire FILES icon.svg)
+
+    set(folder ${PROJECT_SOURCE_DIR}/packaging)
+    configure_file(${folder}/questionnaire.desktop.in ${CMAKE_CURRENT_BINARY_DIR}/${APP_ID}.desktop @ONLY)
+    configure_file(${folder}/questionnaire.metainfo.xml.in
+        ${CMAKE_CURRENT_BINARY_DIR}/${APP_ID}.metainfo.xml @ONLY)
+
+    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${APP_ID}.svg)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    set_property(GLOBAL APPEND PROPERTY QUESTIONNAIRE_PROGRAMS ${program})
+endfunction()
+
+# Qt wants a private runtime folder and warns on every start without one.
+set(QUESTIONNAIRE_TEST_RUNTIME_DIR ${CMAKE_BINARY_DIR}/test-runtime)
+file(MAKE_DIRECTORY ${QUESTIONNAIRE_TEST_RUNTIME_DIR})
+file(CHMOD ${QUESTIONNAIRE_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
+# The offscreen screens that the window tests run on.
+set(QUESTIONNAIRE_TEST_SCREENS ${PROJECT_SOURCE_DIR}/questionnaire/testing/screens)
+
+# Registers a test executable, with the arguments that follow, with CTest; window tests run
+# on Qt's offscreen platform, so no display is needed. The offscreen platform's own screen,
+# 800 x 800, is smaller than some windows, so the tests run on one of 1280 x 1024 logical
+# pixels at 96 dots per inch.
+function(add_questionnaire_test name target)
+    add_test(NAME ${name} COMMAND ${target} ${ARGN})
+    set_questionnaire_test_screen(${name} offscreen-1280x1024.json)
+endfunction()
+
+# Runs the named test functions of a test executable once more on other screens: the
+# same at a device-pixel ratio of 2, and a 1920 x 1080 one at 150 %, which leaves 1280 x 720
+# logical pixels, less than some windows need. The offscreen platform takes a screen's
+# size in logical pixels.
+function(add_questionnaire_screen_tests name target)
+    add_test(NAME ${name}.2x COMMAND ${target} ${ARGN})
+    set_questionnaire_test_screen(${name}.2x offscreen-1280x1024-dpr2.json)
+    add_test(NAME ${name}.150 COMMAND ${target} ${ARGN})
+    set_questionnaire_test_screen(${name}.150 offscreen-1280x720-dpr1.5.json)
+endfunction()
+
+function(set_questionnaire_test_screen name screen)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen:configfile=${QUESTIONNAIRE_TEST_SCREENS}/${screen};XDG_RUNTIME_DIR=${QUESTIONNAIRE_TEST_RUNTIME_DIR}")
+endfunction()
+
+# Registers a program's random exercise: the regular suite plays 200 sequences in four
+# parts that run side by side; the soak, labelled soak, plays 10,000 in ten parts. The
+# regular run leaves the soak out (`ctest -LE soak`); `ctest -L soak` runs it.
+function(add_exercise_test name target)
+    foreach(part RANGE 1 4)
+        math(EXPR seed "1 + 50 * (${part} - 1)")
+        add_questionnaire_test(${name}.${part} ${target})
+        set_property(TEST ${name}.${part} APPEND PROPERTY ENVIRONMENT
+            "QUESTIONNAIRE_EXERCISE_SEQUENCES=50;QUESTIONNAIRE_EXERCISE_SEED=${seed}")
+    endforeach()
+    foreach(part RANGE 1 10)
+        math(EXPR seed "1000001 + 1000 * (${part} - 1)")
+        add_questionnaire_test(${name}.soak.${part} ${target})
+        set_property(TEST ${name}.soak.${part} APPEND PROPERTY ENVIRONMENT
+            "QUESTIONNAIRE_EXERCISE_SEQUENCES=1000;QUESTIONNAIRE_EXERCISE_SEED=${seed}")
+        set_tests_properties(${name}.soak.${part} PROPERTIES LABELS soak TIMEOUT 3600)
+    endforeach()
+endfunction()

@@ -1,0 +1,101 @@
+// What the tests and the benchmark know of one program, stated apart from the program's
+// own code: its answer columns and key as a respondent reads them, its bands, the names of
+// its commands, and how to make a run of it. Each program writes its description once, in
+// its folder's description.cpp.
+#pragma once
+
+#include "questionnaire/run.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QLabel;
+
+namespace questionnaire::testing {
+
+// A run of a program on a fresh score state, which the tests read tally by tally.
+class TProgramRun : public questionnaire::TRun
+{
+public:
+    // The program's score state, tally by tally as its description lists them.
+    virtual std::vector<int> Tallies() const = 0;
+};
+
+struct TProgramDescription
+{
+    // The program's name, as its executable and its folder are called.
+    QString Name;
+
+    // Captions of the answer columns' headings, left to right.
+    QStringList Columns;
+    // The statement panels among the panels placed directly on the questionnaire's client.
+    std::function<bool(const QLabel *)> IsStatement;
+    // The score state as a list of tallies, and what answering `item` (1-based, rows top
+    // to bottom) in `column` (1-based) adds to each of them.
+    int TallyCount = 1;
+    std::function<std::vector<int>(int item, int column)> Points;
+    // The object name of the result text that the tallies select; empty if none.
+    std::function<QString(const std::vector<int> &tallies)> TextFor;
+
+    QString NextControl;     // "Далее" on the questionnaire window
+    QString ResultButton;    // on the results window
+    QString ExitButton;      // on the results window
+    QStringList ResultTexts; // object names of the result texts on the results window
+    QString ResetCommand;    // menu command; empty when there is none
+    QString AuthorCommand;   // menu command
+    // What the reset does besides restoring the rows, the score and the texts' own lines.
+    bool ResetHidesResultsWindow = false;
+    bool ResetHidesTexts = false;
+    // Return or Enter on the questionnaire window, when no push button has the focus,
+    // does what "Далее" does.
+    bool ReturnIsNext = false;
+
+    // Makes a fresh run: a new score state and both windows, as the program's main() does.
+    std::function<std::unique_ptr<TProgramRun>()> NewRun;
+};
+
+// A program's run, read by `tallies`.
+template <typename State, typename QuestionnaireForm, typename ResultsForm>
+class TProgramRunOf final : public TProgramRun
+{
+public:
+    using TTallies = std::vector<int> (*)(const State &);
+
+    explicit TProgramRunOf(TTallies tallies) : m_tallies(tallies) {}
+
+    questionnaire::TForm &Questionnaire() override { return m_run.Form1; }
+    questionnaire::TForm &Results() override { return m_run.Form2; }
+    std::vector<int> Tallies() const override { return m_tallies(m_run.state); }
+
+private:
+    TTallies m_tallies;
+    questionnaire::TRunOf<State, QuestionnaireForm, ResultsForm> m_run;
+};
+
+// The tallies of a questionnaire that keeps its one running Score.
+template <typename State>
+std::vector<int> ScoreOf(const State &state)
+{
+    return {state.Score};
+}
+
+template <typename State, typename QuestionnaireForm, typename ResultsForm>
+std::function<std::unique_ptr<TProgramRun>()>
+RunsOf(typename TProgramRunOf<State, QuestionnaireForm, ResultsForm>::TTallies tallies)
+{
+    return [tallies] {
+        return std::make_unique<TProgramRunOf<State, QuestionnaireForm, ResultsForm>>(tallies);
+    };
+}
+
+// The four programs, in the order the README lists them.
+const std::vector<TProgramDescription> &Programs();
+
+// The program of that name; null if there is none.
+const TProgramDescription *ProgramNamed(const QString &name);
+
+} // namespace questionnaire::testing
