@@ -1,0 +1,294 @@
+// The controls of the windows, and the renderings they keep of what the style draws for them.
+#include "forms.h"
+#include "forms_p.h"
+
+#include <QHash>
+#include <QKeyEvent>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPixmapCache>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
+#include <QTextDocument>
+
+namespace questionnaire {
+
+namespace {
+
+void Place(QWidget *widget, const QString &name, const QRect &geometry)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+}
+
+bool IsReturnKey(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// The same key event with Space in place of Return or Enter.
+QKeyEvent AsSpace(const QKeyEvent *event)
+{
+    return QKeyEvent(event->type(), Qt::Key_Space, event->modifiers() & ~Qt::KeypadModifier,
+                     QStringLiteral(" "), event->isAutoRepeat());
+}
+
+} // namespace
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QStringList ToQStringList(std::span<const std::string_view> lines)
+{
+    QStringList list;
+    for (std::string_view line : lines)
+        list << ToQString(line);
+    return list;
+}
+
+TPanel::TPanel(QWidget *parent, const QString &name, const QRect &geometry, const QString &caption)
+    : QLabel(parent)
+{
+    Place(this, name, geometry);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setAlignment(Qt::AlignCenter);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    setFocusPolicy(Qt::NoFocus);
+    setText(caption);
+    SetColor(clBtnFace);
+    InstallAccessibleFactory();
+}
+
+void TPanel::Press()
+{
+    emit Click();
+}
+
+bool TPanel::Pressable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TPanel::Click));
+}
+
+void TPanel::SetColor(TColor color)
+{
+    ApplyBackground(this, color);
+}
+
+void TPanel::SetFont(const TFont &font)
+{
+    ApplyFont(this, font);
+}
+
+void TPanel::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+// Like a button, a panel clicks when the left button is released over it after being
+// pressed on it.
+void TPanel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton
+            && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        emit Click();
+}
+
+TPanel *CreatePanel(QWidget *parent, const TPanelDesign &design)
+{
+    auto *panel = new TPanel(parent, QString::fromLatin1(design.Name), design.Place,
+                             ToQString(design.Caption));
+    panel->SetFont(design.Font);
+    panel->SetColor(design.Color);
+    return panel;
+}
+
+namespace {
+
+// The colours of a palette. Each control resolves a palette of its own, so palettes equal
+// in content differ in their cache keys.
+std::size_t ColoursOf(const QPalette &palette)
+{
+    std::size_t seed = 0;
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            seed = qHashMulti(seed, palette.color(group, QPalette::ColorRole(role)).rgba());
+    }
+    return seed;
+}
+
+// What the rendering of a control by the style depends on.
+struct TRenderingKey
+{
+    const QMetaObject *Class;
+    QSize Size;
+    QStyle::State State;
+    Qt::LayoutDirection Direction;
+    std::size_t Colours;
+    qreal Ratio;
+
+    friend bool operator==(const TRenderingKey &, const TRenderingKey &) = default;
+};
+
+std::size_t qHash(const TRenderingKey &key, std::size_t seed = 0)
+{
+    return qHashMulti(seed, key.Class, key.Size.width(), key.Size.height(), uint(key.State),
+                      int(key.Direction), key.Colours, key.Ratio);
+}
+
+// Paints what `draw` paints for the control from a copy kept for the control's class,
+// size, state and colours, drawing it only the first time. The style draws answer cells
+// and holder frames as antialiased curves and stretched images, which would otherwise
+// take most of the time of repainting a window of a hundred or more of them. The copies
+// live in Qt's pixmap cache, which may drop one; it is then drawn again.
+template <typename Draw>
+void PaintCached(QWidget *control, const QStyleOption &option, Draw draw)
+{
+    static QHash<TRenderingKey, QPixmapCache::Key> kept;
+    const qreal ratio = control->devicePixelRatioF();
+    const TRenderingKey key{control->metaObject(), option.rect.size(), option.state,
+                            option.direction, ColoursOf(option.palette), ratio};
+    QPixmap pixmap;
+    const auto found = kept.constFind(key);
+    if (found == kept.cend() || !QPixmapCache::find(*found, &pixmap)) {
+        pixmap = QPixmap(option.rect.size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QStylePainter painter(&pixmap, control);
+        draw(painter);
+        painter.end();
+        kept.insert(key, QPixmapCache::insert(pixmap));
+    }
+    QPainter(control).drawPixmap(option.rect.topLeft(), pixmap);
+}
+
+} // namespace
+
+TGroupBox::TGroupBox(QWidget *parent, const QString &name, const QRect &geometry)
+    : QGroupBox(parent)
+{
+    Place(this, name, geometry);
+}
+
+void TGroupBox::paintEvent(QPaintEvent *)
+{
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    PaintCached(this, option, [&option](QStylePainter &painter) {
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    });
+}
+
+TRadioButton::TRadioButton(QWidget *parent, const QString &name, const QRect &geometry)
+    : QRadioButton(parent)
+{
+    Place(this, name, geometry);
+    connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+        if (checked)
+            emit Click();
+    });
+}
+
+void TRadioButton::SetChecked(bool checked)
+{
+    if (checked || !isChecked()) {
+        setChecked(checked);
+        return;
+    }
+    // Qt refuses to uncheck the checked button of an exclusive set, so the exclusivity is
+    // lifted for the moment of the uncheck.
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
+}
+
+bool TRadioButton::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
+}
+
+void TRadioButton::paintEvent(QPaintEvent *)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    PaintCached(this, option, [&option](QStylePainter &painter) {
+        painter.drawControl(QStyle::CE_RadioButton, option);
+    });
+}
+
+TMemo::TMemo(QWidget *parent, const QString &name, const QRect &geometry, const QStringList &lines)
+    : QPlainTextEdit(parent)
+{
+    Place(this, name, geometry);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    document()->setDocumentMargin(2);
+    m_ownText = lines.join(QLatin1Char('\n'));
+    setPlainText(m_ownText);
+    SetColor(clWindow);
+}
+
+QStringList TMemo::Lines() const
+{
+    return toPlainText().split(QLatin1Char('\n'));
+}
+
+void TMemo::RestoreLines()
+{
+    if (toPlainText() != m_ownText)
+        setPlainText(m_ownText);
+}
+
+void TMemo::SetFont(const TFont &font)
+{
+    ApplyFont(this, font);
+}
+
+void TMemo::SetColor(TColor color)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, color.Resolve());
+    setPalette(palette);
+}
+
+TButton::TButton(QWidget *parent, const QString &name, const QRect &geometry, const QString &caption)
+    : QPushButton(caption, parent)
+{
+    Place(this, name, geometry);
+    setAutoDefault(false);
+}
+
+void TButton::SetFont(const TFont &font)
+{
+    ApplyFont(this, font);
+}
+
+bool TButton::event(QEvent *event)
+{
+    const auto type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return QPushButton::event(event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (!IsReturnKey(key))
+        return QPushButton::event(event);
+    if (type == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    QKeyEvent space = AsSpace(key);
+    const bool handled = QPushButton::event(&space);
+    event->setAccepted(space.isAccepted());
+    return handled;
+}
+
+} // namespace questionnaire
