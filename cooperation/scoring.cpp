@@ -61,7 +61,7 @@ constexpr std::array<std::string_view, 3> Memo2Lines{
 };
 
 constexpr std::array<std::string_view, 4> Memo3Lines{
-        "Вы относитесь отрицательно",
+        "Вы отрицательно относитесь",
         "к организации совместной",
         "деятельности с учениками",
         "в обучении.",

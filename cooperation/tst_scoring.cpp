@@ -1,5 +1,7 @@
 #include "scoring.h"
 
+#include "questionnaire/testing/testsupport.h"
+
 #include <QTest>
 
 #include <array>
@@ -45,6 +47,8 @@ private slots:
     void runAddsUp();
     void resetForgetsEarlierAnswers();
     void item12IsOneStatementOnTwoLines();
+    void resultLinesEndOnAFullWord_data();
+    void resultLinesEndOnAFullWord();
 };
 
 void TestScoring::columnsAreTheSevenStepScale()
@@ -159,6 +163,21 @@ void TestScoring::item12IsOneStatementOnTwoLines()
     // One sentence: it ends only on its second line.
     QVERIFY(!last[0].ends_with('.'));
     QVERIFY(last[1].ends_with('.'));
+}
+
+void TestScoring::resultLinesEndOnAFullWord_data()
+{
+    QTest::addColumn<TResultText>("text");
+    QTest::newRow("Memo1, supporter of cooperation") << TResultText::Memo1;
+    QTest::newRow("Memo2, moderate attitude") << TResultText::Memo2;
+    QTest::newRow("Memo3, negative attitude") << TResultText::Memo3;
+}
+
+void TestScoring::resultLinesEndOnAFullWord()
+{
+    QFETCH(TResultText, text);
+    const QStringList hanging = questionnaire::testing::LinesEndingOnAShortWord(cooperation::ResultLines(text));
+    QVERIFY2(hanging.isEmpty(), qPrintable(hanging.join(u'\n')));
 }
 
 QTEST_APPLESS_MAIN(TestScoring)

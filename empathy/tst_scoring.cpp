@@ -1,5 +1,7 @@
 #include "scoring.h"
 
+#include "questionnaire/testing/testsupport.h"
+
 #include <QTest>
 
 using namespace empathy;
@@ -72,6 +74,8 @@ private slots:
     void runsOfAnswersSelectTheirText_data();
     void runsOfAnswersSelectTheirText();
     void everyReachableScoreSelectsOneText();
+    void resultLinesEndOnAFullWord_data();
+    void resultLinesEndOnAFullWord();
 };
 
 void TestEmpathyScoring::answerColumnsBeginWithDontKnow()
@@ -156,6 +160,22 @@ void TestEmpathyScoring::everyReachableScoreSelectsOneText()
                                         [score](const auto &l) { return score >= l.first; });
         QCOMPARE(TScoreState().RevealedTexts(score), std::vector<TResultText>{level->second});
     }
+}
+
+void TestEmpathyScoring::resultLinesEndOnAFullWord_data()
+{
+    QTest::addColumn<TResultText>("text");
+    QTest::newRow("Memo1, high empathy") << TResultText::Memo1;
+    QTest::newRow("Memo2, middle empathy") << TResultText::Memo2;
+    QTest::newRow("Memo3, low empathy") << TResultText::Memo3;
+    QTest::newRow("Memo4, empathy undeveloped") << TResultText::Memo4;
+}
+
+void TestEmpathyScoring::resultLinesEndOnAFullWord()
+{
+    QFETCH(TResultText, text);
+    const QStringList hanging = questionnaire::testing::LinesEndingOnAShortWord(ResultLines(text));
+    QVERIFY2(hanging.isEmpty(), qPrintable(hanging.join(u'\n')));
 }
 
 QTEST_APPLESS_MAIN(TestEmpathyScoring)

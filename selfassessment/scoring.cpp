@@ -64,8 +64,8 @@ constexpr std::array<std::string_view, 4> Memo1Lines{
 
 constexpr std::array<std::string_view, 3> Memo2Lines{
         "Средний уровень самооценки . Вы редко",
-        "страдаете от комплекса неполноценности, но",
-        "порой стараетесь подстроиться под чужое мнение.",
+        "страдаете от комплекса неполноценности,",
+        "но порой стараетесь подстроиться под чужое мнение.",
 };
 
 constexpr std::array<std::string_view, 7> Memo3Lines{

@@ -1,5 +1,7 @@
 #include "scoring.h"
 
+#include "questionnaire/testing/testsupport.h"
+
 #include <QTest>
 
 using namespace selfassessment;
@@ -44,6 +46,8 @@ private slots:
     void runsOfAnswers_data();
     void runsOfAnswers();
     void resetForgetsEarlierAnswers();
+    void resultLinesEndOnAFullWord_data();
+    void resultLinesEndOnAFullWord();
 };
 
 void TestSelfAssessmentScoring::answerColumnsAreTheFrequencyScale()
@@ -136,6 +140,21 @@ void TestSelfAssessmentScoring::resetForgetsEarlierAnswers()
     state.AddAnswer(5, 2);
     QCOMPARE(state.Score, 3);
     QCOMPARE(state.RevealedTexts(state.Score), std::vector<TResultText>{TResultText::Memo1});
+}
+
+void TestSelfAssessmentScoring::resultLinesEndOnAFullWord_data()
+{
+    QTest::addColumn<TResultText>("text");
+    QTest::newRow("Memo1, high self-esteem") << TResultText::Memo1;
+    QTest::newRow("Memo2, middle self-esteem") << TResultText::Memo2;
+    QTest::newRow("Memo3, low self-esteem") << TResultText::Memo3;
+}
+
+void TestSelfAssessmentScoring::resultLinesEndOnAFullWord()
+{
+    QFETCH(TResultText, text);
+    const QStringList hanging = questionnaire::testing::LinesEndingOnAShortWord(ResultLines(text));
+    QVERIFY2(hanging.isEmpty(), qPrintable(hanging.join(u'\n')));
 }
 
 QTEST_APPLESS_MAIN(TestSelfAssessmentScoring)

@@ -52,10 +52,12 @@ const std::array<questionnaire::TItemKey<ColumnCount>, ItemCount> ItemKeys = [] 
     return keys;
 }();
 
-// Odd-numbered statements speak well of oneself and even-numbered ones ill, so the more
-// positive statements agreed to beyond negative ones, the higher the self-esteem. Every
-// difference from -10 to 10 lies in exactly one band: band 3 takes in 4 and 10, which
-// would otherwise lie in none and leave the respondent without a result.
+// The odd-numbered statements but one speak well of oneself and all even-numbered ones
+// ill, so the more odd statements agreed to beyond even ones, the higher the self-esteem.
+// The exception is item 11, an acquaintance's success felt as one's own defeat: it speaks
+// ill of oneself, yet its "Да" counts in the odd tally like that of every odd-numbered
+// item. Every difference from -10 to 10 lies in exactly one band: band 3 takes in 4 and
+// 10, which would otherwise lie in none and leave the respondent without a result.
 const std::array<questionnaire::TResultBand<TResultText>, 3> ResultBands{{
         {AtLeast(-10), AtMost(-4), TResultText::Panel1},
         {AtLeast(-3), AtMost(3), TResultText::Panel2},

@@ -1,5 +1,7 @@
 #include "scoring.h"
 
+#include "questionnaire/testing/testsupport.h"
+
 #include <QTest>
 
 #include <string_view>
@@ -45,6 +47,7 @@ QStringList Headings(const std::vector<TResultText> &texts)
 } // namespace
 
 Q_DECLARE_METATYPE(TAnswers)
+Q_DECLARE_METATYPE(TResultText)
 
 class TestSelfesteemScoring : public QObject
 {
@@ -55,6 +58,8 @@ private slots:
     void evaluation();
     void everyDifferenceHasOneHeading();
     void resetForgetsEarlierAnswers();
+    void resultLinesEndOnAFullWord_data();
+    void resultLinesEndOnAFullWord();
 };
 
 void TestSelfesteemScoring::evaluation_data()
@@ -145,6 +150,22 @@ void TestSelfesteemScoring::resetForgetsEarlierAnswers()
     state.AddAnswer(2, Yes);
     QCOMPARE(Headings(state.RevealedTexts()), QStringList{Medium});
     QCOMPARE(state.TallyDifference, -1);
+}
+
+void TestSelfesteemScoring::resultLinesEndOnAFullWord_data()
+{
+    QTest::addColumn<TResultText>("text");
+    QTest::newRow("Panel1, low self-esteem") << TResultText::Panel1;
+    QTest::newRow("Panel2, middle self-esteem") << TResultText::Panel2;
+    QTest::newRow("Panel3, high self-esteem") << TResultText::Panel3;
+}
+
+void TestSelfesteemScoring::resultLinesEndOnAFullWord()
+{
+    QFETCH(TResultText, text);
+    const std::string_view heading = ResultHeading(text);
+    const QStringList hanging = questionnaire::testing::LinesEndingOnAShortWord({&heading, 1});
+    QVERIFY2(hanging.isEmpty(), qPrintable(hanging.join(u'\n')));
 }
 
 QTEST_APPLESS_MAIN(TestSelfesteemScoring)

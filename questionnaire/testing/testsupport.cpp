@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
@@ -38,6 +39,21 @@ constexpr std::array<char16_t, 63> Cp1251Extra = {
     0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0,
     0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451,
     0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
+};
+
+// The words that never end a line of running text: they lead into the word after them.
+const QStringList ShortWords{
+    QStringLiteral("а"), QStringLiteral("и"), QStringLiteral("но"), QStringLiteral("да"),
+    QStringLiteral("или"), QStringLiteral("либо"), QStringLiteral("не"), QStringLiteral("ни"),
+    QStringLiteral("в"), QStringLiteral("во"), QStringLiteral("на"), QStringLiteral("с"),
+    QStringLiteral("со"), QStringLiteral("к"), QStringLiteral("ко"), QStringLiteral("о"),
+    QStringLiteral("об"), QStringLiteral("обо"), QStringLiteral("от"), QStringLiteral("ото"),
+    QStringLiteral("по"), QStringLiteral("за"), QStringLiteral("из"), QStringLiteral("изо"),
+    QStringLiteral("у"), QStringLiteral("для"), QStringLiteral("без"), QStringLiteral("до"),
+    QStringLiteral("под"), QStringLiteral("при"), QStringLiteral("про"), QStringLiteral("над"),
+    QStringLiteral("что"), QStringLiteral("чтобы"), QStringLiteral("чем"), QStringLiteral("как"),
+    QStringLiteral("же"), QStringLiteral("ли"), QStringLiteral("бы"), QStringLiteral("ведь"),
+    QStringLiteral("уж"),
 };
 
 QtMessageHandler RunnerHandler = nullptr;
@@ -526,6 +542,26 @@ bool LinesFit(const QPlainTextEdit *memo, QString *why)
         return false;
     }
     return true;
+}
+
+QStringList LinesEndingOnAShortWord(std::span<const std::string_view> lines)
+{
+    // An opening quote or bracket leaves the word after it as short; a comma or a full
+    // stop after a word closes the clause, and the word may end the line.
+    static const QRegularExpression opening(QStringLiteral("^[«„\"(]+"));
+    QStringList found;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const QString line = QString::fromUtf8(lines[index].data(), qsizetype(lines[index].size()));
+        QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QStringList hanging;
+        while (!words.isEmpty() && ShortWords.contains(words.last().toLower().remove(opening)))
+            hanging.prepend(words.takeLast());
+        if (!hanging.isEmpty()) {
+            found << QStringLiteral("line %1 ends with «%2»: %3")
+                             .arg(index + 1).arg(hanging.join(QLatin1Char(' ')), line);
+        }
+    }
+    return found;
 }
 
 } // namespace questionnaire::testing

@@ -14,6 +14,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <span>
+#include <string_view>
 
 class QLabel;
 class QRadioButton;
@@ -132,6 +134,12 @@ bool CaptionFits(const QLabel *panel, QString *why = nullptr);
 // Whether each line of a shown text box is laid out as one line, and all lines fit in
 // the box's height. The box must have been shown, so that it has wrapped its text.
 bool LinesFit(const QPlainTextEdit *memo, QString *why = nullptr);
+
+// The lines of a text, numbered from 1, that end on a short preposition, conjunction or
+// particle, which belongs on the next line with the word it leads into; each entry names
+// the line and the words that hang ("а не" as a whole). Empty where every line ends on a
+// full word or on punctuation.
+QStringList LinesEndingOnAShortWord(std::span<const std::string_view> lines);
 
 // The panels placed directly on a window's client area that satisfy `which`.
 QList<QWidget *> PanelsWhere(const QWidget *client, const std::function<bool(const QLabel *)> &which);
