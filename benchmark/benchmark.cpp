@@ -1,4 +1,4 @@
-// Measures the four questionnaires against the toolkit's floor and prints one table:
+// Measures each questionnaire against the toolkit's floor and prints one table:
 // start-up and peak memory of whole processes, each sample a fresh child process running
 // this executable in a helper mode, and how long an answer, "Результат" and the reset
 // take from the event until the window has repainted. It measures; it judges nothing
@@ -8,16 +8,8 @@
 //
 // The platform is the one Qt picks from QT_QPA_PLATFORM, offscreen when that is unset.
 
-#include "cooperation/Unit1.h"
-#include "cooperation/Unit2.h"
-#include "empathy/Unit1.h"
-#include "empathy/Unit2.h"
-#include "selfassessment/Unit1.h"
-#include "selfassessment/Unit2.h"
-#include "selfesteem/Unit1.h"
-#include "selfesteem/Unit2.h"
-
 #include "questionnaire/forms.h"
+#include "questionnaire/testing/description.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,7 +25,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +41,9 @@ extern char **environ;
 namespace {
 
 using questionnaire::TForm;
+using questionnaire::testing::Programs;
+using questionnaire::testing::TProgramDescription;
+using questionnaire::testing::TProgramRun;
 
 constexpr int DefaultRepetitions = 60;
 
@@ -75,66 +69,11 @@ double Ms(std::int64_t ns)
     return double(ns) / 1e6;
 }
 
-class TWindows
+// The columns of the table and of its samples: the floor, then each program in the order
+// Programs() lists them.
+std::size_t Columns()
 {
-public:
-    virtual ~TWindows() = default;
-    virtual TForm &Questionnaire() = 0;
-    virtual TForm &Results() = 0;
-};
-
-// The score state and both windows of one program, made and destroyed in the order its
-// main() makes and destroys them.
-template <typename State, typename Form1, typename Form2>
-class TWindowsOf final : public TWindows
-{
-public:
-    TWindowsOf() : m_form2(m_state), m_form1(m_state, m_form2) { }
-    TForm &Questionnaire() override { return m_form1; }
-    TForm &Results() override { return m_form2; }
-
-private:
-    State m_state;
-    Form2 m_form2;
-    Form1 m_form1;
-};
-
-template <typename State, typename Form1, typename Form2>
-std::unique_ptr<TWindows> Create()
-{
-    return std::make_unique<TWindowsOf<State, Form1, Form2>>();
-}
-
-struct TProgram
-{
-    const char *Name;
-    std::unique_ptr<TWindows> (*CreateWindows)();
-    // Object names of the questionnaire window's control that opens the results window,
-    // of the results window's "Результат" and of the reset command, which empathy lacks.
-    const char *Next;
-    const char *Result;
-    const char *Reset;
-};
-
-const std::array<TProgram, 4> Programs{{
-        {"selfassessment",
-         Create<selfassessment::TScoreState, selfassessment::TForm1, selfassessment::TForm2>,
-         "Panel72", "BitBtn1", "N1"},
-        {"empathy", Create<empathy::TScoreState, empathy::TForm1, empathy::TForm2>,
-         "Button1", "Button1", nullptr},
-        {"selfesteem", Create<selfesteem::TScoreState, selfesteem::TForm1, selfesteem::TForm2>,
-         "BitBtn1", "BitBtn1", "N3"},
-        {"cooperation", Create<cooperation::TScoreState, cooperation::TForm1, cooperation::TForm2>,
-         "Button1", "Button1", "N1"},
-}};
-
-const TProgram *ProgramNamed(const char *name)
-{
-    for (const TProgram &program : Programs) {
-        if (std::strcmp(program.Name, name) == 0)
-            return &program;
-    }
-    return nullptr;
+    return Programs().size() + 1;
 }
 
 // Sees every paint event of the application and tells whether one has reached the watched
@@ -196,13 +135,13 @@ void Report(std::int64_t paintEndNs, qsizetype controls)
 }
 
 // A program as its main() runs it, closed as soon as its questionnaire window has painted.
-int RunProgramChild(int argc, char *argv[], const TProgram &program)
+int RunProgramChild(int argc, char *argv[], const TProgramDescription &program)
 {
     questionnaire::RequireGraphicalSession(argv[0]);
     QApplication application(argc, argv);
     questionnaire::InitializeApplication();
-    const std::unique_ptr<TWindows> windows = program.CreateWindows();
-    TForm &window = windows->Questionnaire();
+    const std::unique_ptr<TProgramRun> run = program.NewRun();
+    TForm &window = run->Questionnaire();
     TPaintProbe probe;
     probe.Watch(&window, [&window] {
         Report(NowNs(), window.Client()->findChildren<QWidget *>().size());
@@ -323,24 +262,30 @@ std::optional<TSummary> Summarise(std::vector<double> samples)
                     samples.back()};
 }
 
-// Start-up samples of the floor (index 0) and of each program (1 to 4).
+// Start-up samples of the floor (index 0) and of each program (1 on), one entry per
+// column of the table.
 struct TStartup
 {
-    std::array<std::vector<double>, 5> PaintMs;
-    std::array<std::vector<double>, 5> ExitMs;
-    std::array<std::vector<double>, 5> PeakMiB;
-    std::array<int, 5> Controls{};
+    std::vector<std::vector<double>> PaintMs = std::vector<std::vector<double>>(Columns());
+    std::vector<std::vector<double>> ExitMs = std::vector<std::vector<double>>(Columns());
+    std::vector<std::vector<double>> PeakMiB = std::vector<std::vector<double>>(Columns());
+    std::vector<int> Controls = std::vector<int>(Columns());
     std::string Platform;
 };
 
-// Round after round, the floor and the four programs each once, in an order that turns
-// by one every round, so that a drift of the machine falls on all of them alike.
+std::vector<std::string> StartArguments(const TProgramDescription &program)
+{
+    return {"--start", program.Name.toStdString()};
+}
+
+// Round after round, the floor and every program each once, in an order that turns by
+// one every round, so that a drift of the machine falls on all of them alike.
 TStartup MeasureStartup(const std::string &self, int repetitions)
 {
     TStartup startup;
     // A first round warms the file cache and learns the size of the largest window.
-    for (std::size_t p = 0; p < Programs.size(); ++p) {
-        const TStartSample sample = RunChild(self, {"--start", Programs[p].Name});
+    for (std::size_t p = 0; p < Programs().size(); ++p) {
+        const TStartSample sample = RunChild(self, StartArguments(Programs()[p]));
         startup.Controls[p + 1] = sample.Controls;
         startup.Platform = sample.Platform;
     }
@@ -350,11 +295,10 @@ TStartup MeasureStartup(const std::string &self, int repetitions)
     RunChild(self, floorArguments);
 
     for (int round = 0; round < repetitions; ++round) {
-        for (std::size_t k = 0; k < 5; ++k) {
-            const std::size_t i = (k + std::size_t(round)) % 5;
-            const TStartSample sample = i == 0
-                    ? RunChild(self, floorArguments)
-                    : RunChild(self, {"--start", Programs[i - 1].Name});
+        for (std::size_t k = 0; k < Columns(); ++k) {
+            const std::size_t i = (k + std::size_t(round)) % Columns();
+            const TStartSample sample = i == 0 ? RunChild(self, floorArguments)
+                                               : RunChild(self, StartArguments(Programs()[i - 1]));
             startup.PaintMs[i].push_back(sample.PaintMs);
             startup.ExitMs[i].push_back(sample.ExitMs);
             startup.PeakMiB[i].push_back(sample.PeakMiB);
@@ -443,7 +387,7 @@ struct TInteraction
     std::vector<double> Reset;
 };
 
-TInteraction MeasureInteraction(const TProgram &program, int repetitions)
+TInteraction MeasureInteraction(const TProgramDescription &program, int repetitions)
 {
     TInteraction samples;
     TPaintProbe probe;
@@ -455,8 +399,8 @@ TInteraction MeasureInteraction(const TProgram &program, int repetitions)
     // One cell of each item in turn, the item's row scrolled into view first; a fresh pair
     // of windows whenever every item has been answered.
     while (int(samples.Answer.size()) < repetitions) {
-        const std::unique_ptr<TWindows> windows = program.CreateWindows();
-        TForm &questionnaire = windows->Questionnaire();
+        const std::unique_ptr<TProgramRun> run = program.NewRun();
+        TForm &questionnaire = run->Questionnaire();
         Open(probe, questionnaire);
         const auto holders = HoldersOf(questionnaire);
         for (std::size_t item = 0; item < holders.size() && int(samples.Answer.size()) < repetitions;
@@ -468,13 +412,13 @@ TInteraction MeasureInteraction(const TProgram &program, int repetitions)
         }
     }
 
-    const std::unique_ptr<TWindows> windows = program.CreateWindows();
-    TForm &questionnaire = windows->Questionnaire();
-    TForm &results = windows->Results();
+    const std::unique_ptr<TProgramRun> run = program.NewRun();
+    TForm &questionnaire = run->Questionnaire();
+    TForm &results = run->Results();
     Open(probe, questionnaire);
     const auto holders = HoldersOf(questionnaire);
-    QWidget *next = questionnaire.findChild<QWidget *>(QString::fromLatin1(program.Next));
-    QWidget *result = results.findChild<QWidget *>(QString::fromLatin1(program.Result));
+    QWidget *next = questionnaire.findChild<QWidget *>(program.NextControl);
+    QWidget *result = results.findChild<QWidget *>(program.ResultButton);
 
     // "Результат" with every item answered; what it revealed is hidden again between presses.
     AnswerAll(holders);
@@ -497,8 +441,8 @@ TInteraction MeasureInteraction(const TProgram &program, int repetitions)
     }
 
     // The reset after every item has been answered and the result revealed.
-    if (program.Reset) {
-        QAction *reset = questionnaire.findChild<QAction *>(QString::fromLatin1(program.Reset));
+    if (!program.ResetCommand.isEmpty()) {
+        QAction *reset = questionnaire.findChild<QAction *>(program.ResetCommand);
         for (int i = 0; i < repetitions; ++i) {
             AnswerAll(holders);
             Click(next);
@@ -514,7 +458,7 @@ TInteraction MeasureInteraction(const TProgram &program, int repetitions)
 class TTable
 {
 public:
-    void Row(const QString &label, const std::array<QString, 5> &cells, const QString &target = {})
+    void Row(const QString &label, const std::vector<QString> &cells, const QString &target = {})
     {
         QString line = label.leftJustified(LabelWidth);
         for (const QString &cell : cells)
@@ -551,32 +495,32 @@ QString Spread(const TSummary &summary)
     return Figure(summary.Q1) + QLatin1Char('-') + Figure(summary.Q3);
 }
 
-void PrintTable(int repetitions, const TStartup &startup, const std::array<TInteraction, 4> &interaction)
+void PrintTable(int repetitions, const TStartup &startup, const std::vector<TInteraction> &interaction)
 {
     TTable table;
-    std::array<QString, 5> header{QStringLiteral("floor")};
-    for (std::size_t p = 0; p < Programs.size(); ++p)
-        header[p + 1] = QString::fromLatin1(Programs[p].Name);
+    std::vector<QString> header{QStringLiteral("floor")};
+    for (const TProgramDescription &program : Programs())
+        header.push_back(program.Name);
     table.Row({}, header, QStringLiteral("target"));
 
-    std::array<QString, 5> cells;
-    for (std::size_t i = 0; i < 5; ++i)
+    std::vector<QString> cells(Columns());
+    for (std::size_t i = 0; i < Columns(); ++i)
         cells[i] = QString::number(startup.Controls[i]);
     table.Row(QStringLiteral("controls"), cells);
 
-    std::array<TSummary, 5> paint;
-    std::array<TSummary, 5> exit;
-    std::array<TSummary, 5> peak;
-    for (std::size_t i = 0; i < 5; ++i) {
+    std::vector<TSummary> paint(Columns());
+    std::vector<TSummary> exit(Columns());
+    std::vector<TSummary> peak(Columns());
+    for (std::size_t i = 0; i < Columns(); ++i) {
         paint[i] = *Summarise(startup.PaintMs[i]);
         exit[i] = *Summarise(startup.ExitMs[i]);
         peak[i] = *Summarise(startup.PeakMiB[i]);
     }
-    const auto startupRows = [&](const QString &label, const std::array<TSummary, 5> &figures) {
-        for (std::size_t i = 0; i < 5; ++i)
+    const auto startupRows = [&](const QString &label, const std::vector<TSummary> &figures) {
+        for (std::size_t i = 0; i < Columns(); ++i)
             cells[i] = Figure(figures[i].Median);
         table.Row(label + QStringLiteral(", median ms"), cells);
-        for (std::size_t i = 0; i < 5; ++i)
+        for (std::size_t i = 0; i < Columns(); ++i)
             cells[i] = Spread(figures[i]);
         table.Row(QStringLiteral("  quartiles ms"), cells);
     };
@@ -585,18 +529,18 @@ void PrintTable(int repetitions, const TStartup &startup, const std::array<TInte
 
     const QString none = QStringLiteral("-");
     cells[0] = none;
-    for (std::size_t i = 1; i < 5; ++i) {
+    for (std::size_t i = 1; i < Columns(); ++i) {
         const double ratio = exit[i].Median / exit[0].Median;
         cells[i] = Judged(ratio, ratio <= StartupRatioTarget, 2);
     }
     table.Row(QStringLiteral("  exit to floor's exit"), cells,
               QStringLiteral("<= %1").arg(StartupRatioTarget));
 
-    for (std::size_t i = 0; i < 5; ++i)
+    for (std::size_t i = 0; i < Columns(); ++i)
         cells[i] = Figure(peak[i].Median);
     table.Row(QStringLiteral("peak memory, MiB"), cells);
     cells[0] = none;
-    for (std::size_t i = 1; i < 5; ++i) {
+    for (std::size_t i = 1; i < Columns(); ++i) {
         const double over = peak[i].Median - peak[0].Median;
         cells[i] = Judged(over, over <= MemoryOverFloorTarget);
     }
@@ -605,12 +549,12 @@ void PrintTable(int repetitions, const TStartup &startup, const std::array<TInte
 
     const auto interactionRows = [&](const QString &label, std::vector<double> TInteraction::*samples,
                                      double medianTarget, double worstTarget) {
-        std::array<QString, 5> medians{none};
-        std::array<QString, 5> worsts{none};
-        for (std::size_t p = 0; p < Programs.size(); ++p) {
+        std::vector<QString> medians{none};
+        std::vector<QString> worsts{none};
+        for (std::size_t p = 0; p < Programs().size(); ++p) {
             const std::optional<TSummary> summary = Summarise(interaction[p].*samples);
-            medians[p + 1] = summary ? Judged(summary->Median, summary->Median <= medianTarget, 2) : none;
-            worsts[p + 1] = summary ? Judged(summary->Worst, summary->Worst <= worstTarget, 2) : none;
+            medians.push_back(summary ? Judged(summary->Median, summary->Median <= medianTarget, 2) : none);
+            worsts.push_back(summary ? Judged(summary->Worst, summary->Worst <= worstTarget, 2) : none);
         }
         table.Row(label + QStringLiteral(", median ms"), medians, QStringLiteral("<= %1").arg(medianTarget));
         table.Row(QStringLiteral("  worst ms"), worsts, QStringLiteral("<= %1").arg(worstTarget));
@@ -651,8 +595,12 @@ int main(int argc, char *argv[])
 {
     StandardHandler = qInstallMessageHandler(DropOffscreenNotes);
     if (argc == 3 && std::strcmp(argv[1], "--start") == 0) {
-        const TProgram *program = ProgramNamed(argv[2]);
-        return program ? RunProgramChild(argc, argv, *program) : Usage();
+        const TProgramDescription *program = questionnaire::testing::ProgramNamed(QString::fromLocal8Bit(argv[2]));
+        if (!program) {
+            std::fprintf(stderr, "benchmark: there is no program named \"%s\"\n", argv[2]);
+            return 2;
+        }
+        return RunProgramChild(argc, argv, *program);
     }
     if (argc == 3 && std::strcmp(argv[1], "--floor") == 0)
         return RunFloorChild(argc, argv, std::atoi(argv[2]));
@@ -677,9 +625,9 @@ int main(int argc, char *argv[])
 
     QApplication application(argc, argv);
     questionnaire::InitializeApplication();
-    std::array<TInteraction, 4> interaction;
-    for (std::size_t p = 0; p < Programs.size(); ++p)
-        interaction[p] = MeasureInteraction(Programs[p], repetitions);
+    std::vector<TInteraction> interaction;
+    for (const TProgramDescription &program : Programs())
+        interaction.push_back(MeasureInteraction(program, repetitions));
 
     PrintTable(repetitions, startup, interaction);
     if (ownRuntimeFolder)

@@ -1,17 +1,9 @@
-// The questionnaire windows of the four programs on a real X server with a window manager
-// (run inside tests/xsession): they open at their designed place and size once the window
-// manager has framed them, and then keep whatever geometry the window manager gives them,
-// with the scroll position the respondent left.
-#include "cooperation/Unit1.h"
-#include "cooperation/Unit2.h"
-#include "empathy/Unit1.h"
-#include "empathy/Unit2.h"
-#include "selfassessment/Unit1.h"
-#include "selfassessment/Unit2.h"
-#include "selfesteem/Unit1.h"
-#include "selfesteem/Unit2.h"
-
+// The questionnaire window of the program that QUESTIONNAIRE_PROGRAM names, on a real X
+// server with a window manager (run inside tests/xsession): it opens at its designed place
+// and size once the window manager has framed it, and then keeps whatever geometry the
+// window manager gives it, with the scroll position the respondent left.
 #include "questionnaire/forms.h"
+#include "questionnaire/testing/description.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -21,40 +13,27 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include <cstring>
-#include <functional>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 using questionnaire::TForm;
+using questionnaire::testing::TProgramDescription;
+using questionnaire::testing::TProgramRun;
 
 namespace {
 
-// One program's two windows on a fresh score state, as its main() builds them.
-struct TRun
+// Each questionnaire window's outer geometry, frame and caption included, as designed.
+const struct
 {
-    virtual ~TRun() = default;
-    virtual TForm &Main() = 0;
+    const char *Program;
+    QRect Designed;
+} DesignedFrames[] = {
+    {"selfassessment", QRect(174, 49, 814, 681)},
+    {"empathy", QRect(0, 109, 1026, 630)},
+    {"selfesteem", QRect(305, 6, 701, 726)},
+    {"cooperation", QRect(118, 100, 913, 535)},
 };
-
-template <typename State, typename Results, typename Questionnaire>
-struct TRunOf : TRun
-{
-    State state;
-    Results results{state};
-    Questionnaire questionnaire{state, results};
-    TForm &Main() override { return questionnaire; }
-};
-
-std::unique_ptr<TRun> Start(const QString &program)
-{
-    if (program == QLatin1String("selfassessment"))
-        return std::make_unique<TRunOf<selfassessment::TScoreState, selfassessment::TForm2, selfassessment::TForm1>>();
-    if (program == QLatin1String("empathy"))
-        return std::make_unique<TRunOf<empathy::TScoreState, empathy::TForm2, empathy::TForm1>>();
-    if (program == QLatin1String("selfesteem"))
-        return std::make_unique<TRunOf<selfesteem::TScoreState, selfesteem::TForm2, selfesteem::TForm1>>();
-    return std::make_unique<TRunOf<cooperation::TScoreState, cooperation::TForm2, cooperation::TForm1>>();
-}
 
 enum class TStep { Maximize, FullScreen, Move };
 
@@ -151,31 +130,32 @@ private slots:
     void initTestCase();
     void windowKeepsWhatTheWindowManagerGives_data();
     void windowKeepsWhatTheWindowManagerGives();
+
+private:
+    const TProgramDescription *m_program = nullptr;
+    QRect m_designed;
 };
 
+// CTest runs each program as a test of its own, naming it in QUESTIONNAIRE_PROGRAM.
 void TestWindowManager::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    const QString name = qEnvironmentVariable("QUESTIONNAIRE_PROGRAM");
+    QVERIFY2(!name.isEmpty(), "QUESTIONNAIRE_PROGRAM is to name the program under test");
+    m_program = questionnaire::testing::ProgramNamed(name);
+    QVERIFY2(m_program, qPrintable(QStringLiteral("QUESTIONNAIRE_PROGRAM names no program: \"%1\"").arg(name)));
+    const auto designed = std::find_if(std::begin(DesignedFrames), std::end(DesignedFrames),
+                                       [name](const auto &frame) { return name == QLatin1String(frame.Program); });
+    QVERIFY2(designed != std::end(DesignedFrames),
+             qPrintable(QStringLiteral("no designed frame for %1 in DesignedFrames").arg(name)));
+    m_designed = designed->Designed;
     questionnaire::InitializeApplication();
 }
 
 void TestWindowManager::windowKeepsWhatTheWindowManagerGives_data()
 {
-    QTest::addColumn<QString>("program");
-    // The questionnaire window's outer geometry, frame and caption included, as designed.
-    QTest::addColumn<QRect>("designed");
     QTest::addColumn<TStep>("step");
 
-    const struct
-    {
-        const char *Program;
-        QRect Designed;
-    } programs[] = {
-        {"selfassessment", QRect(174, 49, 814, 681)},
-        {"empathy", QRect(0, 109, 1026, 630)},
-        {"selfesteem", QRect(305, 6, 701, 726)},
-        {"cooperation", QRect(118, 100, 913, 535)},
-    };
     const struct
     {
         const char *Name;
@@ -185,33 +165,24 @@ void TestWindowManager::windowKeepsWhatTheWindowManagerGives_data()
         {"full screen", TStep::FullScreen},
         {"moved", TStep::Move},
     };
-    // CTest runs each program's rows as a test of its own.
-    const QByteArray only = qgetenv("QUESTIONNAIRE_PROGRAM");
-    for (const auto &program : programs) {
-        if (!only.isEmpty() && only != program.Program)
+    for (const auto &step : steps) {
+        // openbox offers no full screen to a tool window, which selfassessment's
+        // questionnaire window is.
+        if (step.Step == TStep::FullScreen && m_program->Name == QLatin1String("selfassessment"))
             continue;
-        for (const auto &step : steps) {
-            // openbox offers no full screen to a tool window, which selfassessment's
-            // questionnaire window is.
-            if (step.Step == TStep::FullScreen && std::strcmp(program.Program, "selfassessment") == 0)
-                continue;
-            QTest::addRow("%s %s", program.Program, step.Name)
-                    << QString::fromLatin1(program.Program) << program.Designed << step.Step;
-        }
+        QTest::addRow("%s %s", qPrintable(m_program->Name), step.Name) << step.Step;
     }
 }
 
 void TestWindowManager::windowKeepsWhatTheWindowManagerGives()
 {
-    QFETCH(QString, program);
-    QFETCH(QRect, designed);
     QFETCH(TStep, step);
 
-    const std::unique_ptr<TRun> run = Start(program);
-    TForm &form = run->Main();
+    const std::unique_ptr<TProgramRun> run = m_program->NewRun();
+    TForm &form = run->Questionnaire();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTRY_COMPARE(FrameOnScreen(form), designed);
+    QTRY_COMPARE(FrameOnScreen(form), m_designed);
 
     // The respondent has scrolled half way, so that a view thrown back to its opening
     // position shows.
@@ -231,7 +202,7 @@ void TestWindowManager::windowKeepsWhatTheWindowManagerGives()
         expected = screen;
         break;
     case TStep::Move:
-        expected = designed.translated(60, 40);
+        expected = m_designed.translated(60, 40);
         QVERIFY(AskWindowManager(form, {QStringLiteral("-e"),
                                         QStringLiteral("1,%1,%2,-1,-1").arg(expected.x()).arg(expected.y())}));
         break;
