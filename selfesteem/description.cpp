@@ -25,6 +25,7 @@ TProgramDescription Description()
 {
     TProgramDescription program;
     program.Name = "selfesteem";
+    program.QuestionnaireOuter = QRect(305, 6, 701, 726);
     program.Columns = {"Да", "Нет", "Не знаю"};
     program.IsStatement = [](const QLabel *panel) { return panel->x() <= 8 && panel->y() > 0; };
     program.TallyCount = 2;

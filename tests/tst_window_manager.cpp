@@ -13,7 +13,6 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include <algorithm>
 #include <iterator>
 #include <memory>
 
@@ -22,18 +21,6 @@ using questionnaire::testing::TProgramDescription;
 using questionnaire::testing::TProgramRun;
 
 namespace {
-
-// Each questionnaire window's outer geometry, frame and caption included, as designed.
-const struct
-{
-    const char *Program;
-    QRect Designed;
-} DesignedFrames[] = {
-    {"selfassessment", QRect(174, 49, 814, 681)},
-    {"empathy", QRect(0, 109, 1026, 630)},
-    {"selfesteem", QRect(305, 6, 701, 726)},
-    {"cooperation", QRect(118, 100, 913, 535)},
-};
 
 enum class TStep { Maximize, FullScreen, Move };
 
@@ -144,11 +131,7 @@ void TestWindowManager::initTestCase()
     QVERIFY2(!name.isEmpty(), "QUESTIONNAIRE_PROGRAM is to name the program under test");
     m_program = questionnaire::testing::ProgramNamed(name);
     QVERIFY2(m_program, qPrintable(QStringLiteral("QUESTIONNAIRE_PROGRAM names no program: \"%1\"").arg(name)));
-    const auto designed = std::find_if(std::begin(DesignedFrames), std::end(DesignedFrames),
-                                       [name](const auto &frame) { return name == QLatin1String(frame.Program); });
-    QVERIFY2(designed != std::end(DesignedFrames),
-             qPrintable(QStringLiteral("no designed frame for %1 in DesignedFrames").arg(name)));
-    m_designed = designed->Designed;
+    m_designed = m_program->QuestionnaireOuter;
     questionnaire::InitializeApplication();
 }
 

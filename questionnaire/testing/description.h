@@ -6,6 +6,7 @@
 
 #include "questionnaire/run.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,9 @@ struct TProgramDescription
 {
     // The program's name, as its executable and its folder are called.
     QString Name;
+
+    // The questionnaire window's outer geometry as designed, frame and caption included.
+    QRect QuestionnaireOuter;
 
     // Captions of the answer columns' headings, left to right.
     QStringList Columns;
@@ -92,7 +96,7 @@ RunsOf(typename TProgramRunOf<State, QuestionnaireForm, ResultsForm>::TTallies t
     };
 }
 
-// The four programs, in the order the README lists them.
+// Every program, in the order the top CMakeLists adds them.
 const std::vector<TProgramDescription> &Programs();
 
 // The program of that name; null if there is none.
