@@ -2,6 +2,7 @@
 // controls the steps aim at, and what answering, pressing and starting over mean.
 #include "player.h"
 
+#include "playerinput.h"
 #include "questionnaire/forms.h"
 #include "testsupport.h"
 
@@ -22,11 +23,6 @@ QString TextOf(const QWidget *widget)
     if (const auto *label = qobject_cast<const QLabel *>(widget))
         return label->text();
     return {};
-}
-
-QRect PlaceIn(const QWidget *widget, const QWidget *ancestor)
-{
-    return {widget->mapTo(ancestor, QPoint(0, 0)), widget->size()};
 }
 
 TPlayer::TPlayer(const TProgramDescription &model, const TExerciseOptions &options, TProgramRun &run)

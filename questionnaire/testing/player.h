@@ -46,9 +46,6 @@ struct TFailure
 // The text that a result text or a panel shows; empty for other widgets.
 QString TextOf(const QWidget *widget);
 
-// Where a widget lies in the coordinates of one of its ancestors.
-QRect PlaceIn(const QWidget *widget, const QWidget *ancestor);
-
 // Plays steps on one run's windows, keeping the model of what they should show.
 class TPlayer
 {

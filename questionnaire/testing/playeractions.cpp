@@ -3,6 +3,7 @@
 // step's log.
 #include "player.h"
 
+#include "playerinput.h"
 #include "questionnaire/forms.h"
 
 #include <QAbstractButton>
@@ -14,7 +15,6 @@
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -31,59 +31,6 @@ template <typename Candidates>
 auto Choose(const Candidates &candidates, quint32 pick)
 {
     return candidates[pick % candidates.size()];
-}
-
-// The window system activates the window that the respondent clicks or types into.
-void Activate(QWidget *window)
-{
-    if (QApplication::activeWindow() == window)
-        return;
-    window->activateWindow();
-    QCoreApplication::processEvents();
-}
-
-// Keys and clicks reach a window the way the window system delivers them, so that an open
-// modal message keeps them from the other windows.
-void Key(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(window->windowHandle(), key, modifiers);
-}
-
-void TypeText(QWidget *window, const QString &text)
-{
-    for (const QChar c : text) {
-        QTest::sendKeyEvent(QTest::Click, window->windowHandle(), Qt::Key(c.toUpper().unicode()),
-                            QString(c), Qt::NoModifier);
-    }
-}
-
-// A point of the window where a click reaches `widget`: on the part of it that its
-// ancestors show, not covered by another control. None if the tries find no such point.
-std::optional<QPoint> PointOn(const QWidget *widget, quint32 pick)
-{
-    const QWidget *window = widget->window();
-    QRect area = PlaceIn(widget, window);
-    for (const QWidget *ancestor = widget->parentWidget(); ancestor && ancestor != window;
-         ancestor = ancestor->parentWidget()) {
-        area &= PlaceIn(ancestor, window);
-    }
-    if (area.isEmpty())
-        return std::nullopt;
-    QRandomGenerator random(pick);
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const QPoint point(area.left() + int(random.bounded(area.width())),
-                           area.top() + int(random.bounded(area.height())));
-        const QWidget *hit = window->childAt(point);
-        // A null point would mean the window's centre to the test library.
-        if (!point.isNull() && hit && (hit == widget || widget->isAncestorOf(hit)))
-            return point;
-    }
-    return std::nullopt;
-}
-
-void ClickAt(QWidget *window, QPoint point)
-{
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
 }
 
 QString Describe(const QWidget *widget)

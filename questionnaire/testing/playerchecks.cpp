@@ -2,8 +2,8 @@
 // found wrong itself tells first, then the checks in the order TCheck lists them.
 #include "player.h"
 
+#include "playerinput.h"
 #include "questionnaire/forms.h"
-#include "testsupport.h"
 
 #include <QStringList>
 
