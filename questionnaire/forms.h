@@ -219,7 +219,7 @@ struct TFormDesign
     // The extent of the controls; the client area scrolls as far as it needs to show it.
     QSize Content;
     // Scroll position asked for when the window opens; lowered to what the range allows.
-    QPoint InitialScroll;
+    QPoint InitialScroll = {};
     bool ToolWindow = false;
     TColor Color = clBtnFace;
     TFont Font = DefaultFont;
