@@ -15,22 +15,12 @@ Q_DECLARE_METATYPE(TResultText)
 
 namespace {
 
-// The names of the text boxes that show the texts, which the enumerators follow in order.
-QStringList NamesOf(const std::vector<TResultText> &texts)
-{
-    const QStringList boxes = Description().ResultTexts;
-    QStringList names;
-    for (TResultText text : texts)
-        names << boxes.at(qsizetype(text));
-    return names;
-}
-
 // One answer column for each item, item 1 first; 0 leaves the item unanswered.
 using Run = std::vector<int>;
 
 } // namespace
 
-class TestScoring : public QObject
+class TestCooperationScoring : public QObject
 {
     Q_OBJECT
 
@@ -48,7 +38,7 @@ private slots:
     void resultLinesEndOnAFullWord();
 };
 
-void TestScoring::columnsAreTheSevenStepScale()
+void TestCooperationScoring::columnsAreTheSevenStepScale()
 {
     const QStringList captions = Description().Columns;
     QCOMPARE(cooperation::AnswerColumns.size(), std::size_t(captions.size()));
@@ -59,7 +49,7 @@ void TestScoring::columnsAreTheSevenStepScale()
     }
 }
 
-void TestScoring::answerAddsTheKeyedPoints_data()
+void TestCooperationScoring::answerAddsTheKeyedPoints_data()
 {
     QTest::addColumn<int>("item");
     QTest::addColumn<int>("column");
@@ -74,7 +64,7 @@ void TestScoring::answerAddsTheKeyedPoints_data()
     }
 }
 
-void TestScoring::answerAddsTheKeyedPoints()
+void TestCooperationScoring::answerAddsTheKeyedPoints()
 {
     QFETCH(int, item);
     QFETCH(int, column);
@@ -85,7 +75,7 @@ void TestScoring::answerAddsTheKeyedPoints()
     QCOMPARE(state.Score, 5 + points);
 }
 
-void TestScoring::scoreSelectsOneText_data()
+void TestCooperationScoring::scoreSelectsOneText_data()
 {
     QTest::addColumn<int>("score");
     QTest::newRow("no points is negative") << 0;
@@ -97,14 +87,14 @@ void TestScoring::scoreSelectsOneText_data()
     QTest::newRow("the maximum 36 is a supporter") << 36;
 }
 
-void TestScoring::scoreSelectsOneText()
+void TestCooperationScoring::scoreSelectsOneText()
 {
     QFETCH(int, score);
     const TScoreState state;
-    QCOMPARE(NamesOf(state.RevealedTexts(score)), QStringList{Description().TextFor({score})});
+    QCOMPARE(ResultTextNames(Description(), state.RevealedTexts(score)), QStringList{Description().TextFor({score})});
 }
 
-void TestScoring::runAddsUp_data()
+void TestCooperationScoring::runAddsUp_data()
 {
     QTest::addColumn<Run>("run");
     QTest::addColumn<int>("score");
@@ -118,7 +108,7 @@ void TestScoring::runAddsUp_data()
     QTest::newRow("marks only, given rarely") << Run{0, 0, 0, 0, 0, 0, 0, 0, 3, 3, 3, 3} << 8;
 }
 
-void TestScoring::runAddsUp()
+void TestCooperationScoring::runAddsUp()
 {
     QFETCH(Run, run);
     QFETCH(int, score);
@@ -128,10 +118,10 @@ void TestScoring::runAddsUp()
             state.AddAnswer(int(i) + 1, run[i]);
     }
     QCOMPARE(state.Score, score);
-    QCOMPARE(NamesOf(state.RevealedTexts(state.Score)), QStringList{Description().TextFor({score})});
+    QCOMPARE(ResultTextNames(Description(), state.RevealedTexts(state.Score)), QStringList{Description().TextFor({score})});
 }
 
-void TestScoring::resetForgetsEarlierAnswers()
+void TestCooperationScoring::resetForgetsEarlierAnswers()
 {
     TScoreState state;
     state.AddAnswer(1, 7);
@@ -142,7 +132,7 @@ void TestScoring::resetForgetsEarlierAnswers()
     QCOMPARE(state.Score, Description().Points(9, 5).at(0));
 }
 
-void TestScoring::item12IsOneStatementOnTwoLines()
+void TestCooperationScoring::item12IsOneStatementOnTwoLines()
 {
     for (int item = 1; item <= 11; ++item) {
         const auto lines = cooperation::StatementOf(item);
@@ -158,7 +148,7 @@ void TestScoring::item12IsOneStatementOnTwoLines()
     QVERIFY(last[1].ends_with('.'));
 }
 
-void TestScoring::resultLinesEndOnAFullWord_data()
+void TestCooperationScoring::resultLinesEndOnAFullWord_data()
 {
     QTest::addColumn<TResultText>("text");
     QTest::newRow("Memo1, supporter of cooperation") << TResultText::Memo1;
@@ -166,12 +156,12 @@ void TestScoring::resultLinesEndOnAFullWord_data()
     QTest::newRow("Memo3, negative attitude") << TResultText::Memo3;
 }
 
-void TestScoring::resultLinesEndOnAFullWord()
+void TestCooperationScoring::resultLinesEndOnAFullWord()
 {
     QFETCH(TResultText, text);
     const QStringList hanging = questionnaire::testing::LinesEndingOnAShortWord(cooperation::ResultLines(text));
     QVERIFY2(hanging.isEmpty(), qPrintable(hanging.join(u'\n')));
 }
 
-QTEST_APPLESS_MAIN(TestScoring)
+QTEST_APPLESS_MAIN(TestCooperationScoring)
 #include "tst_scoring.moc"

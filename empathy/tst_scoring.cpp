@@ -13,23 +13,6 @@ Q_DECLARE_METATYPE(TResultText)
 
 namespace {
 
-// The column of an answer, counted from 1 at the left as the description's headings lie;
-// 0 if no heading has that caption.
-int ColumnOf(const QByteArray &caption)
-{
-    return int(testing::Description().Columns.indexOf(QString::fromUtf8(caption))) + 1;
-}
-
-// The names of the text boxes that show the texts, which the enumerators follow in order.
-QStringList NamesOf(const std::vector<TResultText> &texts)
-{
-    const QStringList boxes = testing::Description().ResultTexts;
-    QStringList names;
-    for (TResultText text : texts)
-        names << boxes.at(qsizetype(text));
-    return names;
-}
-
 struct TAnswer
 {
     int Item;
@@ -143,9 +126,9 @@ void TestEmpathyScoring::runsOfAnswersSelectTheirText()
     QFETCH(int, score);
     TScoreState state;
     for (const TAnswer &answer : answers)
-        state.AddAnswer(answer.Item, ColumnOf(answer.Caption));
+        state.AddAnswer(answer.Item, testing::Description().ColumnOf(answer.Caption));
     QCOMPARE(state.Score, score);
-    QCOMPARE(NamesOf(state.RevealedTexts(state.Score)), QStringList{testing::Description().TextFor({score})});
+    QCOMPARE(ResultTextNames(testing::Description(), state.RevealedTexts(state.Score)), QStringList{testing::Description().TextFor({score})});
 }
 
 void TestEmpathyScoring::everyReachableScoreSelectsOneText()
@@ -160,7 +143,7 @@ void TestEmpathyScoring::everyReachableScoreSelectsOneText()
         highest += most;
     }
     for (int score = 0; score <= highest; ++score)
-        QCOMPARE(NamesOf(TScoreState().RevealedTexts(score)), QStringList{program.TextFor({score})});
+        QCOMPARE(ResultTextNames(testing::Description(), TScoreState().RevealedTexts(score)), QStringList{program.TextFor({score})});
 }
 
 void TestEmpathyScoring::resultLinesEndOnAFullWord_data()

@@ -11,23 +11,6 @@ Q_DECLARE_METATYPE(TResultText)
 
 namespace {
 
-// The column of an answer, counted from 1 at the left as the description's headings lie;
-// 0 if no heading has that caption.
-int ColumnOf(const char *caption)
-{
-    return int(testing::Description().Columns.indexOf(QString::fromUtf8(caption))) + 1;
-}
-
-// The names of the text boxes that show the texts, which the enumerators follow in order.
-QStringList NamesOf(const std::vector<TResultText> &texts)
-{
-    const QStringList boxes = testing::Description().ResultTexts;
-    QStringList names;
-    for (TResultText text : texts)
-        names << boxes.at(qsizetype(text));
-    return names;
-}
-
 } // namespace
 
 class TestSelfAssessmentScoring : public QObject
@@ -100,7 +83,7 @@ void TestSelfAssessmentScoring::scoreSelectsExactlyOneText_data()
 void TestSelfAssessmentScoring::scoreSelectsExactlyOneText()
 {
     QFETCH(int, score);
-    QCOMPARE(NamesOf(TScoreState().RevealedTexts(score)), QStringList{testing::Description().TextFor({score})});
+    QCOMPARE(ResultTextNames(testing::Description(), TScoreState().RevealedTexts(score)), QStringList{testing::Description().TextFor({score})});
 }
 
 void TestSelfAssessmentScoring::runsOfAnswers_data()
@@ -124,9 +107,9 @@ void TestSelfAssessmentScoring::runsOfAnswers()
     QFETCH(int, score);
     TScoreState state;
     for (int item = 1; item <= answered; ++item)
-        state.AddAnswer(item, ColumnOf(caption.constData()));
+        state.AddAnswer(item, testing::Description().ColumnOf(caption.constData()));
     QCOMPARE(state.Score, score);
-    QCOMPARE(NamesOf(state.RevealedTexts(state.Score)), QStringList{testing::Description().TextFor({score})});
+    QCOMPARE(ResultTextNames(testing::Description(), state.RevealedTexts(state.Score)), QStringList{testing::Description().TextFor({score})});
 }
 
 void TestSelfAssessmentScoring::resetForgetsEarlierAnswers()
@@ -140,7 +123,7 @@ void TestSelfAssessmentScoring::resetForgetsEarlierAnswers()
     state.AddAnswer(5, 2);
     const std::vector<int> points = program.Points(5, 2);
     QCOMPARE(state.Score, points.at(0));
-    QCOMPARE(NamesOf(state.RevealedTexts(state.Score)), QStringList{program.TextFor(points)});
+    QCOMPARE(ResultTextNames(testing::Description(), state.RevealedTexts(state.Score)), QStringList{program.TextFor(points)});
 }
 
 void TestSelfAssessmentScoring::resultLinesEndOnAFullWord_data()

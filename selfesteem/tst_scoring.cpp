@@ -19,13 +19,6 @@ struct TAnswer
 
 using TAnswers = QList<TAnswer>;
 
-// The column of an answer, counted from 1 at the left as the description's headings lie;
-// 0 if no heading has that caption.
-int ColumnOf(const char *caption)
-{
-    return int(testing::Description().Columns.indexOf(QString::fromUtf8(caption))) + 1;
-}
-
 // The heading that the tallies select, as the panel that the description names shows it.
 QString HeadingFor(const std::vector<int> &tallies)
 {
@@ -88,9 +81,9 @@ void TestSelfesteemScoring::evaluation_data()
     // the good ones raises the difference, agreeing with the bad ones lowers it.
     const std::initializer_list<int> odd{1, 3, 5, 7, 9, 11, 13, 15, 17, 19};
     const std::initializer_list<int> even{2, 4, 6, 8, 10, 12, 14, 16, 18, 20};
-    const int yes = ColumnOf("Да");
-    const int no = ColumnOf("Нет");
-    const int dontKnow = ColumnOf("Не знаю");
+    const int yes = testing::Description().ColumnOf("Да");
+    const int no = testing::Description().ColumnOf("Нет");
+    const int dontKnow = testing::Description().ColumnOf("Не знаю");
 
     // Worked examples: each run's tallies are added up by hand, apart from the description's key.
     QTest::newRow("no answer: d 0 is medium") << TAnswers{} << 0 << 0 << 0;
@@ -155,7 +148,7 @@ void TestSelfesteemScoring::everyDifferenceHasOneHeading()
 void TestSelfesteemScoring::resetForgetsEarlierAnswers()
 {
     const auto program = testing::Description();
-    const int yes = ColumnOf("Да");
+    const int yes = testing::Description().ColumnOf("Да");
     TScoreState state;
     for (int item : {1, 3, 5, 7, 9, 2})
         state.AddAnswer(item, yes);
