@@ -114,7 +114,6 @@ protected:
         const auto place = statements.indexOf(BesideInRow(statements, control, questionnaire.Client()));
         return place < 0 ? 0 : std::min(int(place) + 1, 12);
     }
-    QRect DesignedFrame() const override { return {118, 100, 913, 535}; }
     // The whole table fits the window as designed, so the window is made smaller, as on a
     // small screen.
     QSize ScrollingSize() const override { return {600, 300}; }
@@ -268,7 +267,7 @@ void TestCooperationWindows::windowsHaveTheirPlaces()
     TRun run;
     QVERIFY(Open(run.Form1));
     QCOMPARE(run.Form1.windowTitle(), QStringLiteral("Сотрудничество"));
-    QTRY_COMPARE(run.Form1.frameGeometry(), DesignedFrame());
+    QTRY_COMPARE(run.Form1.frameGeometry(), Program().QuestionnaireOuter);
     QCOMPARE(run.Form1.Client()->palette().color(QPalette::Window),
              QApplication::palette().color(QPalette::Midlight));
     QVERIFY(run.Form2.isHidden());

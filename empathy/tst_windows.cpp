@@ -51,7 +51,6 @@ protected:
                 BesideInRow(StatementPanels(questionnaire), control, questionnaire.Client());
         return statement ? ItemOf(statement) : 0;
     }
-    QRect DesignedFrame() const override { return {0, 109, 1026, 630}; }
     QList<TResultLines> ResultLines() const override
     {
         return {{"Memo1", "Высокий уровень эмпатии", 20},
@@ -435,7 +434,7 @@ void TestEmpathyWindows::windowsHaveTheirFrameCaptionAndMenu()
     run.Form1.show();
     run.Form2.show();
     QVERIFY(QTest::qWaitForWindowExposed(&run.Form2));
-    QTRY_COMPARE(run.Form1.frameGeometry(), DesignedFrame());
+    QTRY_COMPARE(run.Form1.frameGeometry(), Program().QuestionnaireOuter);
     QTRY_COMPARE(run.Form2.frameGeometry(), QRect(192, 114, 412, 340));
     QCOMPARE(run.Form1.windowTitle(), QStringLiteral("Эмпатия"));
     QCOMPARE(run.Form2.windowTitle(), QStringLiteral("Form2"));

@@ -56,7 +56,6 @@ protected:
                                                                 questionnaire.Client()));
         return number ? number->text().toInt() : 0;
     }
-    QRect DesignedFrame() const override { return {174, 49, 814, 681}; }
     QWidget *ItemNumberOf(const TForm &questionnaire, const QWidget *holder) const override
     {
         return BesideInRow(NumberCells(questionnaire), holder->findChild<QWidget *>(), questionnaire.Client());
@@ -341,7 +340,7 @@ void TestSelfAssessmentWindows::windowsHaveTheirFrameCaptionAndMenu()
     run.Form1.show();
     run.Form2.show();
     QVERIFY(QTest::qWaitForWindowExposed(&run.Form2));
-    QTRY_COMPARE(run.Form1.frameGeometry(), DesignedFrame());
+    QTRY_COMPARE(run.Form1.frameGeometry(), Program().QuestionnaireOuter);
     QTRY_COMPARE(run.Form2.frameGeometry(), QRect(380, 183, 380, 256));
     QVERIFY(run.Form1.windowFlags().testFlag(Qt::Tool));
     QVERIFY(!run.Form2.windowFlags().testFlag(Qt::Tool));

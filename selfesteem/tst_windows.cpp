@@ -60,7 +60,6 @@ protected:
         const QList<QWidget *> statements = StatementPanels(questionnaire);
         return int(statements.indexOf(BesideInRow(statements, control, questionnaire.Client()))) + 1;
     }
-    QRect DesignedFrame() const override { return {305, 6, 701, 726}; }
     void CheckOwnTexts(const TForm &questionnaire, const TForm &results) const override;
 
 private:
@@ -432,7 +431,7 @@ void TestSelfEsteemWindows::windowsHaveTheirFrameCaptionAndMenu()
     run.Form1.show();
     run.Form2.show();
     QVERIFY(QTest::qWaitForWindowExposed(&run.Form2));
-    QTRY_COMPARE(run.Form1.frameGeometry(), DesignedFrame());
+    QTRY_COMPARE(run.Form1.frameGeometry(), Program().QuestionnaireOuter);
     QTRY_COMPARE(run.Form2.frameGeometry(), QRect(654, 349, 362, 94));
     QVERIFY(!run.Form1.windowFlags().testFlag(Qt::Tool));
     QVERIFY(!run.Form2.windowFlags().testFlag(Qt::Tool));

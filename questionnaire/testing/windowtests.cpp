@@ -242,7 +242,7 @@ void TWindowTests::windowFitsTheScreenAndNextCanBeReached()
     const auto run = m_program.NewRun();
     TForm &questionnaire = run->Questionnaire();
     QString why;
-    QVERIFY2(FitsTheScreenAndReaches(questionnaire, DesignedFrame(),
+    QVERIFY2(FitsTheScreenAndReaches(questionnaire, m_program.QuestionnaireOuter,
                                      Named<QWidget>(&questionnaire, m_program.NextControl), &why),
              qPrintable(why));
 }

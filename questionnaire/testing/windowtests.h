@@ -10,15 +10,12 @@
 #include <QList>
 #include <QObject>
 #include <QPointF>
-#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <utility>
 #include <vector>
-
-class QWidget;
 
 namespace questionnaire::testing {
 
@@ -34,8 +31,6 @@ protected:
     // The item (from 1) whose row holds the control, as the questionnaire window shows it
     // to a respondent; 0 if the control lies in no item's row.
     virtual int ItemOfRow(const TForm &questionnaire, const QWidget *control) const = 0;
-    // The questionnaire window's outer geometry as the program designs it.
-    virtual QRect DesignedFrame() const = 0;
     // The control that shows the number of the holder's item, which assistive technology
     // reads just before the item's statements; null where the table numbers no items.
     virtual QWidget *ItemNumberOf(const TForm &questionnaire, const QWidget *holder) const;
