@@ -92,9 +92,9 @@ private slots:
 };
 
 // A statement is one sentence, and where its panel starts left of the content edge, the
-// caption, centred on the whole panel, still lies within the part in view. A preposition
-// goes to the next line with its word, never hangs at a line's end.
-void TestEmpathyWindows::CheckOwnTexts(const TForm &questionnaire, const TForm &results) const
+// caption, centred on the whole panel, still lies within the part in view. (That no line of
+// a result text ends on a short word is checked with the texts, in tst_scoring.)
+void TestEmpathyWindows::CheckOwnTexts(const TForm &questionnaire, const TForm &) const
 {
     for (QWidget *widget : StatementPanels(questionnaire)) {
         const auto *panel = static_cast<TPanel *>(widget);
@@ -105,12 +105,6 @@ void TestEmpathyWindows::CheckOwnTexts(const TForm &questionnaire, const TForm &
         QVERIFY2(QFontMetrics(panel->font()).horizontalAdvance(statement)
                          <= panel->contentsRect().width() - 2 * cut,
                  qPrintable(statement));
-    }
-
-    const QRegularExpression hanging(" (без|в|во|для|до|за|из|к|ко|на|о|об|от|по|под|при|с|со|у)$");
-    for (const QString &name : Program().ResultTexts) {
-        for (const QString &line : Named<TMemo>(&results, name)->Lines())
-            QVERIFY2(!line.contains(hanging), qPrintable(line));
     }
 }
 
