@@ -85,7 +85,7 @@ private slots:
     void checkingUnchecksOnlySiblings();
     void wholeCellTakesTheClick_data();
     void wholeCellTakesTheClick();
-    void panelClicksAndTakesNoFocus();
+    void panelClicksAndTakesNoFocusFromAClick();
     void siblingsStackInCreationOrder();
     void windowHasItsOuterGeometry();
     void initialScrollIsLoweredToTheRange_data();
@@ -193,7 +193,7 @@ void TestForms::wholeCellTakesTheClick()
     QCOMPARE(click.count(), 1);
 }
 
-void TestForms::panelClicksAndTakesNoFocus()
+void TestForms::panelClicksAndTakesNoFocusFromAClick()
 {
     QWidget parent;
     TPanel panel(&parent, QStringLiteral("Panel1"), QRect(0, 0, 100, 40), QStringLiteral("Далее"));
@@ -203,7 +203,8 @@ void TestForms::panelClicksAndTakesNoFocus()
     QCOMPARE(click.count(), 1);
     QTest::mouseClick(&panel, Qt::RightButton);
     QCOMPARE(click.count(), 1);
-    QCOMPARE(panel.focusPolicy(), Qt::NoFocus);
+    // Pressable, it is reached by Tab, never by a click.
+    QCOMPARE(panel.focusPolicy(), Qt::TabFocus);
 }
 
 void TestForms::siblingsStackInCreationOrder()
@@ -481,8 +482,9 @@ void TestForms::windowKeysGiveWayToAFocusedButton()
 
     cell.setFocus();
     QTest::keyClick(&cell, Qt::Key_Return);
+    // Keypad Enter is left to the screen reader.
     QTest::keyClick(&cell, Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(command.count(), 3);
+    QCOMPARE(command.count(), 2);
     QCOMPARE(clicked.count(), 1);
 }
 
@@ -504,10 +506,10 @@ void TestForms::panelsTellWhatTheyAre()
     accessible = QAccessible::queryAccessibleInterface(&next);
     QCOMPARE(accessible->role(), QAccessible::Button);
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Далее"));
-    QVERIFY(!accessible->state().focusable);
+    QVERIFY(accessible->state().focusable);
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(click.count(), 1);
-    QCOMPARE(next.focusPolicy(), Qt::NoFocus);
+    QCOMPARE(next.focusPolicy(), Qt::TabFocus);
 }
 
 void TestForms::toolkitTextsAreRussian()
