@@ -59,7 +59,8 @@ bool IsPressKey(const QKeyEvent *event)
 } // namespace
 
 // The menu bar of a window. Opened for the keyboard, the command it has made active takes
-// Return, Enter and Space before the window's key commands.
+// Return, Enter and Space before the window's key commands, and runs once the bar has
+// handed the focus back, so that a message the command opens returns it there too.
 class TMenuBar : public QMenuBar
 {
 public:
@@ -67,11 +68,12 @@ public:
 
     // Opens the bar for the keyboard, its first command active, or closes it again, as the
     // style's Alt navigation does on a press and release of Alt; the bar watches its
-    // window's keys for them.
+    // window's keys for them. (A key event of Alt itself reports Alt among its modifiers
+    // the other way round from how it was made.)
     void ToggleForKeyboard()
     {
-        QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-        QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+        QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
         eventFilter(window(), &altDown);
         eventFilter(window(), &altUp);
     }
@@ -85,6 +87,19 @@ protected:
             return true;
         }
         return QMenuBar::event(event);
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        QAction *command = activeAction();
+        if (!hasFocus() || !command || command->menu() || !IsPressKey(event)) {
+            QMenuBar::keyPressEvent(event);
+            return;
+        }
+        QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QMenuBar::keyPressEvent(&leave);
+        event->accept();
+        command->trigger();
     }
 };
 
