@@ -14,7 +14,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -153,6 +152,8 @@ public:
         if (const TRadioButton *cell = FocusedCell()) {
             focus = QStringLiteral("item %1 column %2%3").arg(Table.ItemOf(cell)).arg(Table.ColumnOf(cell))
                             .arg(LiesInView(cell, Box()) ? QString() : QStringLiteral(" out of view"));
+        } else if (const auto *bar = qobject_cast<QMenuBar *>(QApplication::focusWidget())) {
+            focus = QStringLiteral("menu bar at «%1»").arg(bar->activeAction() ? bar->activeAction()->text() : QString());
         } else if (const QWidget *widget = QApplication::focusWidget()) {
             focus = widget->objectName();
         }
@@ -375,9 +376,10 @@ void TestKeys::ComeBackFromResultsThenSpace(TSession &session)
     QString why;
     QVERIFY2(session.TabIntoSecondColumn(&why), qPrintable(why));
     TRadioButton *focused = TSession::FocusedCell();
-    QScrollBar *bar = session.Box()->verticalScrollBar();
-    const bool upper = CentreIn(focused, session.Form.Client()).y() < session.Form.Client()->height() / 2;
-    bar->setValue(upper ? bar->maximum() : 0);
+    const QPoint centre = CentreIn(focused, session.Form.Client());
+    const QSize content = session.Form.Client()->size();
+    ScrollToShare(session.Box(), {centre.x() < content.width() / 2 ? 1.0 : 0.0,
+                                  centre.y() < content.height() / 2 ? 1.0 : 0.0});
     session.Note(QStringLiteral("scrolled away"));
 
     QAccessibleInterface *next = QAccessible::queryAccessibleInterface(
@@ -455,6 +457,7 @@ void TestKeys::ReachAuthorByF10ThenReturn(TSession &session)
              qPrintable(session.Why("Return changes the questionnaire")));
     session.Form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&session.Form));
+    session.Note(QStringLiteral("window activated again"));
     QVERIFY2(QApplication::focusWidget() == focused, qPrintable(session.Why("the focus does not come back to the cell")));
 }
 
