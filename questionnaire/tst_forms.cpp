@@ -166,6 +166,8 @@ private slots:
     void heldChangesRepaintEachControlOnce();
     void keptRenderingsMatchTheStyle_data();
     void keptRenderingsMatchTheStyle();
+    void spaceAnswersAtOnceOnlyAFocusSeen_data();
+    void spaceAnswersAtOnceOnlyAFocusSeen();
 };
 
 void TestForms::radioClicksOnlyOnBecomingChecked()
@@ -716,6 +718,44 @@ void TestForms::keptRenderingsMatchTheStyle()
                   painter.drawControl(QStyle::CE_RadioButton, cell->Option());
               });
     QCOMPARE(Painted(control), expected);
+}
+
+void TestForms::spaceAnswersAtOnceOnlyAFocusSeen_data()
+{
+    QTest::addColumn<bool>("outOfView");
+    QTest::addColumn<bool>("activatedAgain");
+    QTest::addColumn<int>("spaces");
+    QTest::newRow("held as the window opens, in view: at once") << false << false << 1;
+    QTest::newRow("held as the window opens, out of view: shown first") << true << false << 2;
+    QTest::newRow("given back as the window is activated again: shown first") << false << true << 2;
+}
+
+// A cell that has the focus as its window opens, or gets it back as the window is activated
+// again, takes the Spaces given, the last of them answering it.
+void TestForms::spaceAnswersAtOnceOnlyAFocusSeen()
+{
+    QFETCH(bool, outOfView);
+    QFETCH(bool, activatedAgain);
+    QFETCH(int, spaces);
+    TForm form(Design(QStringLiteral("Form1"), QRect(100, 100, 300, 200), QSize(280, 1000),
+                      QPoint(0, outOfView ? 500 : 0)));
+    Holder holder(form.Client());
+    TRadioButton *cell = holder.cells[0];
+    cell->setFocus();
+    QSignalSpy click(cell, &TRadioButton::Click);
+    QVERIFY(testing::ShowActive(&form));
+    if (activatedAgain) {
+        TForm other(Design(QStringLiteral("Form2"), QRect(500, 100, 200, 200)));
+        QVERIFY(testing::ShowActive(&other));
+        QVERIFY(testing::ShowActive(&form));
+    }
+    QCOMPARE(QApplication::focusWidget(), cell);
+    QCOMPARE(testing::LiesInView(cell, form.ScrollBox()), !outOfView);
+    for (int space = 1; space <= spaces; ++space) {
+        testing::PressKeyOn(&form, Qt::Key_Space);
+        QCOMPARE(click.count(), space == spaces ? 1 : 0);
+        QVERIFY(testing::LiesInView(cell, form.ScrollBox()));
+    }
 }
 
 void TestForms::initTestCase()

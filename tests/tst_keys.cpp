@@ -34,6 +34,7 @@ enum class TKeys {
     HeldReturnDismissesMessage,
     F10ToAuthorThenReturn,
     KeypadEnterThenReturn,
+    LastAnswerLandsOnNext,
 };
 
 // The questionnaire window as the respondent sees it.
@@ -251,6 +252,7 @@ private:
     void HoldReturnToDismissMessage(TSession &session);
     void ReachAuthorByF10ThenReturn(TSession &session);
     void PressKeypadEnterThenReturn(TSession &session);
+    void AnswerAllThenPressNext(TSession &session);
 };
 
 void TestKeys::initTestCase()
@@ -272,6 +274,7 @@ void TestKeys::keysActOnlyOnWhatIsSeen_data()
             {TKeys::HeldReturnDismissesMessage, "Return held to dismiss the author's message does nothing behind it"},
             {TKeys::F10ToAuthorThenReturn, "F10, Right to the author command, Return shows its message"},
             {TKeys::KeypadEnterThenReturn, "keypad Enter is left to the screen reader, Return is not"},
+            {TKeys::LastAnswerLandsOnNext, "the focus lands on «Далее» after the last answer, and Space presses it"},
     };
     for (qsizetype i = 0; i < Programs().size(); ++i) {
         for (const auto &[keys, name] : sequences)
@@ -313,6 +316,9 @@ void TestKeys::keysActOnlyOnWhatIsSeen()
         break;
     case TKeys::KeypadEnterThenReturn:
         PressKeypadEnterThenReturn(session);
+        break;
+    case TKeys::LastAnswerLandsOnNext:
+        AnswerAllThenPressNext(session);
         break;
     }
 }
@@ -476,6 +482,23 @@ void TestKeys::PressKeypadEnterThenReturn(TSession &session)
     QVERIFY2(session.Results.isVisible() == session.Program.ReturnIsNext,
              qPrintable(session.Why("Return on the window does not do what the program's Return does")));
     QVERIFY2(session.ScoreAsExpected(), qPrintable(session.Why("Return answers")));
+}
+
+void TestKeys::AnswerAllThenPressNext(TSession &session)
+{
+    QStringList keys;
+    QVERIFY2(AnswerEveryItemByKeys(&session.Form, 400, &keys), qPrintable(keys.join(QLatin1Char(' '))));
+    session.Note(QStringLiteral("%1 keys answer every item").arg(keys.size()));
+    const QWidget *next = Named<QWidget>(&session.Form, session.Program.NextControl);
+    // «Далее» may be wider than the view; all its height shows.
+    const QWidget *viewport = session.Box()->viewport();
+    const QRect place(next->mapTo(viewport, QPoint(0, 0)), next->size());
+    const bool seen = place.top() >= 0 && place.bottom() <= viewport->rect().bottom()
+            && place.intersects(viewport->rect());
+    QVERIFY2(QApplication::focusWidget() == next && seen,
+             qPrintable(session.Why("the focus does not land on «Далее» in view")));
+    session.Key(Qt::Key_Space);
+    QVERIFY2(session.Results.isVisible(), qPrintable(session.Why("Space does not press «Далее»")));
 }
 
 void TestKeys::keyboardFocusIsMarked_data()
