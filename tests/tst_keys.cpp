@@ -191,6 +191,45 @@ public:
         return false;
     }
 
+    // Space on a cell that the focus reached unseen brings it into view and answers nothing.
+    bool SpaceOnlyShows(TRadioButton *cell, QString *why)
+    {
+        Key(Qt::Key_Space);
+        if (!ScoreAsExpected() || !cell->isVisible())
+            return Fail(why, QStringLiteral("Space answers a cell not seen to have the focus"));
+        if (FocusedCell() != cell || !LiesInView(cell, Box()))
+            return Fail(why, QStringLiteral("Space does not bring the focus into view"));
+        return true;
+    }
+
+    // Space on a cell seen to have the focus answers it at once.
+    bool SpaceAnswers(TRadioButton *cell, QString *why)
+    {
+        Answered(cell);
+        Key(Qt::Key_Space);
+        if (!ScoreAsExpected() || cell->isVisible())
+            return Fail(why, QStringLiteral("Space does not answer the cell seen to have the focus"));
+        return true;
+    }
+
+    // The focus and the view, which keys meant for something else must leave as they are.
+    struct TView
+    {
+        const QWidget *Focus;
+        QPoint Scroll;
+    };
+
+    TView View() const { return {QApplication::focusWidget(), ScrollPosition(Box())}; }
+
+    bool LeftAsItWas(const TView &view, const QString &what, QString *why) const
+    {
+        if (!ScoreAsExpected() || QApplication::focusWidget() != view.Focus || ScrollPosition(Box()) != view.Scroll)
+            return Fail(why, what + QStringLiteral(" changes the questionnaire"));
+        if (Results.isVisible())
+            return Fail(why, what + QStringLiteral(" opens the results window"));
+        return true;
+    }
+
     const TProgramDescription &Program;
     std::unique_ptr<TProgramRun> Run;
     TForm &Form;
@@ -199,38 +238,6 @@ public:
     std::vector<int> Expected;
     QStringList Trace;
 };
-
-// The row that the key moves the focus to from row `at` of `rows`, by where they lie: Up
-// and Down the next one that way, Home and End the first and last, PageUp and PageDown the
-// farthest within a view's height, and at least the next.
-qsizetype RowAfter(Qt::Key key, const QList<QWidget *> &rows, qsizetype at, int viewHeight)
-{
-    const qsizetype last = rows.size() - 1;
-    const auto within = [&](qsizetype to) { return std::abs(rows[to]->y() - rows[at]->y()) <= viewHeight; };
-    qsizetype to = at;
-    switch (key) {
-    case Qt::Key_Up:
-        return std::max<qsizetype>(at - 1, 0);
-    case Qt::Key_Down:
-        return std::min(at + 1, last);
-    case Qt::Key_Home:
-        return 0;
-    case Qt::Key_End:
-        return last;
-    case Qt::Key_PageUp:
-        to = std::max<qsizetype>(at - 1, 0);
-        while (to > 0 && within(to - 1))
-            --to;
-        return to;
-    case Qt::Key_PageDown:
-        to = std::min(at + 1, last);
-        while (to < last && within(to + 1))
-            ++to;
-        return to;
-    default:
-        return at;
-    }
-}
 
 } // namespace
 
@@ -289,6 +296,9 @@ void TestKeys::keysActOnlyOnWhatIsSeen()
     TSession session(Programs()[std::size_t(program)]);
     QVERIFY(ShowActive(&session.Form));
     session.Note(QStringLiteral("opened"));
+    QString why;
+    if (keys != TKeys::MouseAnswerThenSpace && keys != TKeys::LastAnswerLandsOnNext)
+        QVERIFY2(session.TabIntoSecondColumn(&why), qPrintable(why));
     switch (keys) {
     case TKeys::MouseAnswerThenSpace:
         AnswerByMouseThenSpace(session);
@@ -340,47 +350,65 @@ void TestKeys::AnswerByMouseThenSpace(TSession &session)
     QVERIFY2(ScrollPosition(session.Box()) == scroll, qPrintable(session.Why("the click moves the view")));
     TRadioButton *passedTo = TSession::FocusedCell();
     QVERIFY2(passedTo, qPrintable(session.Why("the focus does not pass on to a cell")));
-
-    session.Key(Qt::Key_Space);
-    QVERIFY2(session.ScoreAsExpected() && passedTo->isVisible(),
-             qPrintable(session.Why("Space answers a cell not seen to have the focus")));
-    QVERIFY2(TSession::FocusedCell() == passedTo && LiesInView(passedTo, session.Box()),
-             qPrintable(session.Why("Space does not bring the focus into view")));
-
-    session.Answered(passedTo);
-    session.Key(Qt::Key_Space);
-    QVERIFY2(session.ScoreAsExpected() && !passedTo->isVisible(),
-             qPrintable(session.Why("Space does not answer the cell shown to have the focus")));
+    QString why;
+    QVERIFY2(session.SpaceOnlyShows(passedTo, &why), qPrintable(why));
+    QVERIFY2(session.SpaceAnswers(passedTo, &why), qPrintable(why));
 }
 
+// Each key keeps the column: Up and Down move to the next row shown that way, Home and
+// End to the first and last; PageUp and PageDown at least one row that way, as far as
+// lies within a view's height, and no farther.
 void TestKeys::MoveBetweenRows(TSession &session, const QList<Qt::Key> &keys)
 {
-    QString why;
-    QVERIFY2(session.TabIntoSecondColumn(&why), qPrintable(why));
     const int viewHeight = session.Box()->viewport()->height();
     for (Qt::Key key : keys) {
         const QList<QWidget *> rows = session.Table.ShownRows();
-        const qsizetype at = rows.indexOf(TSession::FocusedCell()->parentWidget());
-        const TRadioButton *expected = session.Table.CellIn(rows[RowAfter(key, rows, at, viewHeight)], 2);
+        const qsizetype from = rows.indexOf(TSession::FocusedCell()->parentWidget());
         session.Key(key);
-        QVERIFY2(TSession::FocusedCell() == expected,
-                 qPrintable(session.Why(QStringLiteral("the focus is not on item %1, column 2").arg(session.Table.ItemOf(expected)))));
-        QVERIFY2(LiesInView(expected, session.Box()), qPrintable(session.Why("the focus lies out of view")));
+        const TRadioButton *focused = TSession::FocusedCell();
+        const qsizetype to = focused ? rows.indexOf(focused->parentWidget()) : -1;
+        QVERIFY2(focused && session.Table.ColumnOf(focused) == 2,
+                 qPrintable(session.Why("the focus leaves the column")));
+        const qsizetype first = 0;
+        const qsizetype last = rows.size() - 1;
+        const auto apart = [&rows, from](qsizetype row) { return std::abs(rows[row]->y() - rows[from]->y()); };
+        qsizetype expected = to;
+        switch (key) {
+        case Qt::Key_Up:
+            expected = std::max(from - 1, first);
+            break;
+        case Qt::Key_Down:
+            expected = std::min(from + 1, last);
+            break;
+        case Qt::Key_Home:
+            expected = first;
+            break;
+        case Qt::Key_End:
+            expected = last;
+            break;
+        default: {
+            const bool down = key == Qt::Key_PageDown;
+            const qsizetype end = down ? last : first;
+            const qsizetype beyond = down ? to + 1 : to - 1;
+            const bool moved = from == end ? to == from : (down ? to > from : to < from);
+            const bool withinView = to == from || std::abs(to - from) == 1 || apart(to) <= viewHeight;
+            const bool asFarAsIt = to == end || apart(beyond) > viewHeight;
+            QVERIFY2(moved && withinView && asFarAsIt, qPrintable(session.Why("the page key does not move by a view")));
+            break;
+        }
+        }
+        QVERIFY2(to == expected, qPrintable(session.Why(QStringLiteral("the focus is not on the row %1 of those shown").arg(expected + 1))));
+        QVERIFY2(LiesInView(focused, session.Box()), qPrintable(session.Why("the focus lies out of view")));
         QVERIFY2(session.ScoreAsExpected(), qPrintable(session.Why("a moving key answers")));
     }
-    TRadioButton *last = TSession::FocusedCell();
-    session.Answered(last);
-    session.Key(Qt::Key_Space);
-    QVERIFY2(session.ScoreAsExpected() && !last->isVisible(),
-             qPrintable(session.Why("Space does not answer the cell the keys moved to")));
+    QString why;
+    QVERIFY2(session.SpaceAnswers(TSession::FocusedCell(), &why), qPrintable(why));
 }
 
 // A screen reader presses "Далее" without moving the focus; coming back, the window gives
 // the focus back, out of view where the view was scrolled away from it.
 void TestKeys::ComeBackFromResultsThenSpace(TSession &session)
 {
-    QString why;
-    QVERIFY2(session.TabIntoSecondColumn(&why), qPrintable(why));
     TRadioButton *focused = TSession::FocusedCell();
     const QPoint centre = CentreIn(focused, session.Form.Client());
     const QSize content = session.Form.Client()->size();
@@ -401,23 +429,14 @@ void TestKeys::ComeBackFromResultsThenSpace(TSession &session)
     QVERIFY(QTest::qWaitForWindowActive(&session.Form));
     session.Note(QStringLiteral("results window opened and closed by Escape"));
     QVERIFY2(TSession::FocusedCell() == focused, qPrintable(session.Why("the focus is not given back")));
-
-    session.Key(Qt::Key_Space);
-    QVERIFY2(session.ScoreAsExpected() && focused->isVisible(),
-             qPrintable(session.Why("Space answers the focus given back unseen")));
-    QVERIFY2(LiesInView(focused, session.Box()), qPrintable(session.Why("Space does not bring the focus into view")));
-    session.Answered(focused);
-    session.Key(Qt::Key_Space);
-    QVERIFY2(session.ScoreAsExpected() && !focused->isVisible(),
-             qPrintable(session.Why("Space does not answer the cell shown to have the focus")));
+    QString why;
+    QVERIFY2(session.SpaceOnlyShows(focused, &why), qPrintable(why));
+    QVERIFY2(session.SpaceAnswers(focused, &why), qPrintable(why));
 }
 
 void TestKeys::HoldReturnToDismissMessage(TSession &session)
 {
-    QString why;
-    QVERIFY2(session.TabIntoSecondColumn(&why), qPrintable(why));
-    const QWidget *focused = TSession::FocusedCell();
-    const QPoint scroll = ScrollPosition(session.Box());
+    const TSession::TView view = session.View();
     bool shown = false;
     // Fires inside the message's own event loop.
     QTimer::singleShot(0, this, [&shown] {
@@ -434,18 +453,13 @@ void TestKeys::HoldReturnToDismissMessage(TSession &session)
     QVERIFY(QTest::qWaitForWindowActive(&session.Form));
     RepeatAndReleaseKeyOn(&session.Form, Qt::Key_Return, 5);
     session.Note(QStringLiteral("Return, held, dismisses the message"));
-    QVERIFY2(!session.Results.isVisible(), qPrintable(session.Why("the held Return opens the results window")));
-    QVERIFY2(session.ScoreAsExpected() && ScrollPosition(session.Box()) == scroll
-                     && QApplication::focusWidget() == focused,
-             qPrintable(session.Why("the held Return changes the questionnaire")));
+    QString why;
+    QVERIFY2(session.LeftAsItWas(view, QStringLiteral("the held Return"), &why), qPrintable(why));
 }
 
 void TestKeys::ReachAuthorByF10ThenReturn(TSession &session)
 {
-    QString why;
-    QVERIFY2(session.TabIntoSecondColumn(&why), qPrintable(why));
-    const QWidget *focused = TSession::FocusedCell();
-    const QPoint scroll = ScrollPosition(session.Box());
+    const TSession::TView view = session.View();
     const QMenuBar *bar = session.Form.menuBar();
     const auto *author = Named<QAction>(&session.Form, session.Program.AuthorCommand);
     session.Key(Qt::Key_F10);
@@ -456,28 +470,20 @@ void TestKeys::ReachAuthorByF10ThenReturn(TSession &session)
     QVERIFY2(bar->activeAction() == author, qPrintable(session.Why("Right does not reach the author command")));
 
     const TMessageSeen message = MessageShownBy([&session] { PressKeyOn(&session.Form, Qt::Key_Return); });
-    session.Note(QStringLiteral("Return, message dismissed"));
     QVERIFY2(message.Shown, qPrintable(session.Why("Return on the author command shows no message")));
-    QVERIFY2(!session.Results.isVisible(), qPrintable(session.Why("Return opens the results window")));
-    QVERIFY2(session.ScoreAsExpected() && ScrollPosition(session.Box()) == scroll,
-             qPrintable(session.Why("Return changes the questionnaire")));
     session.Form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&session.Form));
-    session.Note(QStringLiteral("window activated again"));
-    QVERIFY2(QApplication::focusWidget() == focused, qPrintable(session.Why("the focus does not come back to the cell")));
+    session.Note(QStringLiteral("Return, the message dismissed, the window activated again"));
+    QString why;
+    QVERIFY2(session.LeftAsItWas(view, QStringLiteral("Return on the author command"), &why), qPrintable(why));
 }
 
 void TestKeys::PressKeypadEnterThenReturn(TSession &session)
 {
-    QString why;
-    QVERIFY2(session.TabIntoSecondColumn(&why), qPrintable(why));
-    const QWidget *focused = TSession::FocusedCell();
-    const QPoint scroll = ScrollPosition(session.Box());
+    const TSession::TView view = session.View();
     session.Key(Qt::Key_Enter, Qt::KeypadModifier);
-    QVERIFY2(!session.Results.isVisible(), qPrintable(session.Why("keypad Enter opens the results window")));
-    QVERIFY2(session.ScoreAsExpected() && ScrollPosition(session.Box()) == scroll
-                     && QApplication::focusWidget() == focused,
-             qPrintable(session.Why("keypad Enter changes the questionnaire")));
+    QString why;
+    QVERIFY2(session.LeftAsItWas(view, QStringLiteral("keypad Enter"), &why), qPrintable(why));
     session.Key(Qt::Key_Return);
     QVERIFY2(session.Results.isVisible() == session.Program.ReturnIsNext,
              qPrintable(session.Why("Return on the window does not do what the program's Return does")));
