@@ -158,9 +158,12 @@ public:
         } else if (const QWidget *widget = QApplication::focusWidget()) {
             focus = widget->objectName();
         }
+        if (QApplication::focusWidget() && QApplication::focusWidget()->window() != &Form)
+            focus += QStringLiteral(" in ") + QApplication::focusWidget()->window()->objectName();
         const QPoint scroll = ScrollPosition(Box());
-        Trace << QStringLiteral("%1: score %2, view at (%3, %4), focus %5")
-                         .arg(done, tallies.join(QLatin1Char('/'))).arg(scroll.x()).arg(scroll.y()).arg(focus);
+        Trace << QStringLiteral("%1: score %2, view at (%3, %4), focus %5%6")
+                         .arg(done, tallies.join(QLatin1Char('/'))).arg(scroll.x()).arg(scroll.y()).arg(focus)
+                         .arg(Results.isVisible() ? QStringLiteral(", results window open") : QString());
     }
 
     QString Why(const QString &fault) const
