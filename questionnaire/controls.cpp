@@ -27,11 +27,6 @@ bool IsReturnKey(const QKeyEvent *event)
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
-bool IsPressKey(const QKeyEvent *event)
-{
-    return IsReturnKey(event) || event->key() == Qt::Key_Space;
-}
-
 bool Unmodified(const QKeyEvent *event)
 {
     return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;

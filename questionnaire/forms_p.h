@@ -5,6 +5,7 @@
 #include "forms.h"
 
 #include <QFocusFrame>
+#include <QKeyEvent>
 #include <QList>
 #include <QWidget>
 
@@ -22,8 +23,11 @@ public:
         QList<QWidget *> order;
         for (QObject *child : children()) {
             auto *widget = qobject_cast<QWidget *>(child);
-            if (!widget || widget->isWindow() || qobject_cast<QFocusFrame *>(widget) || order.contains(widget))
+            // The mark of the keyboard's focus is a focus frame, which is no control.
+            if (!widget || widget->isWindow() || qobject_cast<QFocusFrame *>(widget)
+                || order.contains(widget)) {
                 continue;
+            }
             const auto row = std::find_if(Rows.begin(), Rows.end(), [widget](const TItemRow &r) {
                 return r.Holder == widget
                         || std::find(r.Statements.begin(), r.Statements.end(), widget) != r.Statements.end();
@@ -43,6 +47,13 @@ public:
 };
 
 void InstallAccessibleFactory();
+
+// The keys that press a button: Space, Return and Enter.
+inline bool IsPressKey(const QKeyEvent *event)
+{
+    const int key = event->key();
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 // Starts watching, once for the application, how the focus moves, so that a key acts only
 // on a control that the respondent can be taken to see has the focus, and the keyboard's

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QFocusFrame>
-#include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,8 +13,10 @@
 #include <QScrollArea>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace questionnaire {
 
@@ -224,8 +225,9 @@ private:
     // The mark shows on the layer's own controls while the keyboard's focus is on them.
     void UpdateMark()
     {
-        QWidget *marked = m_reach == TReach::Keyboard && m_focus && m_focus->hasFocus() ? m_focus.data()
-                                                                                        : nullptr;
+        QWidget *marked = nullptr;
+        if (m_reach == TReach::Keyboard && m_focus && m_focus->hasFocus())
+            marked = m_focus;
         const bool cell = qobject_cast<TRadioButton *>(marked);
         if (marked && !cell && !qobject_cast<TButton *>(marked) && !qobject_cast<TPanel *>(marked))
             marked = nullptr;
@@ -355,9 +357,10 @@ void MoveBetweenRows(TRadioButton *from, int key)
         return;
     }
     const int x = CentreX(from);
-    TRadioButton *to = *std::min_element(row.Cells.begin(), row.Cells.end(), [x](const QWidget *a, const QWidget *b) {
-        return std::abs(CentreX(a) - x) < std::abs(CentreX(b) - x);
-    });
+    TRadioButton *to = *std::min_element(row.Cells.begin(), row.Cells.end(),
+                                         [x](const QWidget *a, const QWidget *b) {
+                                             return std::abs(CentreX(a) - x) < std::abs(CentreX(b) - x);
+                                         });
     const bool back = key == Qt::Key_Up || key == Qt::Key_PageUp || key == Qt::Key_Home;
     to->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
 }

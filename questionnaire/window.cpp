@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -50,12 +49,6 @@ public:
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 };
 
-bool IsPressKey(const QKeyEvent *event)
-{
-    const int key = event->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-}
-
 } // namespace
 
 // The menu bar of a window. Opened for the keyboard, the command it has made active takes
@@ -96,6 +89,7 @@ protected:
             QMenuBar::keyPressEvent(event);
             return;
         }
+        // Escape leaves the bar and gives the focus back to where it was.
         QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QMenuBar::keyPressEvent(&leave);
         event->accept();
@@ -172,6 +166,8 @@ QShortcut *TForm::AddKeyCommand(const QList<QKeySequence> &keys)
 
 bool TForm::event(QEvent *event)
 {
+    // Taking keypad Enter's override, which reaches the window where no control took it,
+    // keeps it from the key commands.
     if (event->type() == QEvent::ShortcutOverride) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Enter && (key->modifiers() & Qt::KeypadModifier)) {
