@@ -27,6 +27,11 @@ bool IsReturnKey(const QKeyEvent *event)
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
+bool Unmodified(const QKeyEvent *event)
+{
+    return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 // The same key event with Space in place of Return or Enter.
 QKeyEvent AsSpace(const QKeyEvent *event)
 {
@@ -62,6 +67,54 @@ TPanel::TPanel(QWidget *parent, const QString &name, const QRect &geometry, cons
     setText(caption);
     SetColor(clBtnFace);
     InstallAccessibleFactory();
+    WatchKeyboardFocus();
+}
+
+// A panel becomes pressable as something connects to its clicks; from then on Tab reaches it.
+void TPanel::connectNotify(const QMetaMethod &signal)
+{
+    QLabel::connectNotify(signal);
+    if (signal == QMetaMethod::fromSignal(&TPanel::Click))
+        setFocusPolicy(Qt::TabFocus);
+}
+
+bool TPanel::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && Pressable()
+        && IsReturnKey(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QLabel::event(event);
+}
+
+void TPanel::keyPressEvent(QKeyEvent *event)
+{
+    if (!Pressable() || !IsPressKey(event) || !Unmodified(event)) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        m_keyDown = event->key();
+    event->accept();
+}
+
+// Like a button, a panel is pressed when the key that went down on it comes up.
+void TPanel::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->isAutoRepeat() || event->key() != m_keyDown || !m_keyDown) {
+        QLabel::keyReleaseEvent(event);
+        return;
+    }
+    m_keyDown = 0;
+    event->accept();
+    emit Click();
+}
+
+void TPanel::focusOutEvent(QFocusEvent *event)
+{
+    m_keyDown = 0;
+    QLabel::focusOutEvent(event);
 }
 
 void TPanel::Press()
@@ -195,6 +248,7 @@ TRadioButton::TRadioButton(QWidget *parent, const QString &name, const QRect &ge
         if (checked)
             emit Click();
     });
+    WatchKeyboardFocus();
 }
 
 void TRadioButton::SetChecked(bool checked)
@@ -213,6 +267,33 @@ void TRadioButton::SetChecked(bool checked)
 bool TRadioButton::hitButton(const QPoint &pos) const
 {
     return rect().contains(pos);
+}
+
+void TRadioButton::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool moves = MovesBetweenRows(key) || key == Qt::Key_Left || key == Qt::Key_Right;
+    if (!Unmodified(event) || (!moves && key != Qt::Key_Space && key != Qt::Key_Select)) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    if (!FocusActsOnKeys(this)) {
+        ShowKeyboardFocus(this);
+        event->accept();
+        return;
+    }
+    if (MovesBetweenRows(key)) {
+        MoveBetweenRows(this, key);
+        event->accept();
+        return;
+    }
+    QRadioButton::keyPressEvent(event);
+    // Qt hands Left and Right at the ends of the row on to the scroll box, which would
+    // scroll the view away from the focus.
+    if (moves && hasFocus()) {
+        ShowKeyboardFocus(this);
+        event->accept();
+    }
 }
 
 void TRadioButton::paintEvent(QPaintEvent *)
@@ -266,6 +347,7 @@ TButton::TButton(QWidget *parent, const QString &name, const QRect &geometry, co
 {
     Place(this, name, geometry);
     setAutoDefault(false);
+    WatchKeyboardFocus();
 }
 
 void TButton::SetFont(const TFont &font)

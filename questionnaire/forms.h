@@ -32,9 +32,11 @@ QString ToQString(std::string_view text);
 QStringList ToQStringList(std::span<const std::string_view> lines);
 
 // A raised, bevelled panel whose caption is drawn on one line, centred both ways. It
-// reacts to a mouse click and never takes the keyboard focus. It may hold other controls.
-// Assistive technology sees a panel that something listens to for clicks as a push button
-// it can press, a panel that holds controls as a group, and any other as a text.
+// reacts to a mouse click. A panel that something listens to for clicks is pressable: it
+// takes the keyboard focus from Tab and Backtab, never from a click, and Space, Return and
+// Enter press it as a click does, on their release, before the window's key commands see
+// them. It may hold other controls. Assistive technology sees a pressable panel as a push
+// button it can press, a panel that holds controls as a group, and any other as a text.
 class TPanel : public QLabel
 {
     Q_OBJECT
@@ -55,11 +57,18 @@ signals:
     void Click();
 
 protected:
+    void connectNotify(const QMetaMethod &signal) override;
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     bool m_pressed = false;
+    // The key that went down on the panel and presses it when it comes up; 0 if none.
+    int m_keyDown = 0;
 };
 
 // A panel as a window's design gives it.
@@ -89,6 +98,12 @@ protected:
 // A caption-less radio button. Click is raised only when the button becomes checked,
 // whether by the user or the program, after its siblings have been unchecked; it is never
 // raised on becoming unchecked. Buttons with the same parent exclude each other.
+// No key acts on a cell that the respondent cannot see has the focus: where the focus came
+// to it unseen, or it lies out of view, the first of Space and the moving keys brings it
+// into view, marks it and does nothing else. Otherwise Space checks it; Left and Right move
+// between the cells of its row; Up and Down to the cell in the same column of the previous
+// and next row shown, PageUp and PageDown by about a view's height of rows, Home and End to
+// the first and last row; the cell that has the focus is always brought into view.
 class TRadioButton : public QRadioButton
 {
     Q_OBJECT
@@ -106,6 +121,7 @@ signals:
 protected:
     // The whole rectangle reacts to the mouse, not only the indicator.
     bool hitButton(const QPoint &pos) const override;
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 };
 
@@ -233,9 +249,15 @@ QRect FitIntoArea(const QRect &outer, const QRect &available);
 // A top-level window with an optional menu bar of commands and a scrolling client area
 // that holds the controls. Windows are independent top-level windows that none owns. The
 // view moves only when the respondent scrolls it, or to bring into sight a control that
-// the keyboard has given the focus; nothing done with the mouse moves it. A window keeps
-// its design's outer geometry where that fits the available area of its screen;
-// elsewhere it is fitted into it and its content scrolls.
+// the keyboard has given the focus; nothing done with the mouse moves it. Where the
+// keyboard has moved the focus, an answer cell, push button or pressable panel that has it
+// shows a mark that stands out against any colour; a click shows none. A key acts only in
+// the window where it went down: its auto-repeats and its release in another window, such
+// as the one behind a message it dismissed, are swallowed. A window keeps its design's
+// outer geometry where that fits the available area of its screen; elsewhere it is fitted
+// into it and its content scrolls.
+class TMenuBar;
+
 class TForm : public QMainWindow
 {
     Q_OBJECT
@@ -247,12 +269,17 @@ public:
     QWidget *Client() const { return m_client; }
     QScrollArea *ScrollBox() const { return m_scrollBox; }
 
-    // A command placed directly on the menu bar, without a submenu.
+    // A command placed directly on the menu bar, without a submenu. F10 opens the menu bar
+    // for the keyboard, its first command active, as Alt does; a command made active from
+    // the keyboard takes Return, Enter and Space before the window's key commands.
     QAction *AddMenuCommand(const QString &name, const QString &caption);
 
     // A command run by the given keys anywhere in the active window, unless the control
-    // with the focus takes the key (a push button takes Return and Enter, a text box
-    // Return); its event is QShortcut::activated.
+    // with the focus takes the key (a push button or pressable panel takes Return and
+    // Enter, a text box Return, a menu bar opened for the keyboard Return and Enter); its
+    // event is QShortcut::activated. It runs once for a key held down, never on its
+    // auto-repeats. Enter on the keypad is the screen reader's, which uses it to tell where
+    // the focus is, and runs no key command.
     QShortcut *AddKeyCommand(const QList<QKeySequence> &keys);
 
     // Assistive technology goes through each item's statement panels and then its answer
@@ -267,6 +294,7 @@ signals:
     void Closed();
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -282,6 +310,7 @@ private:
     void ApplyOpeningScroll();
 
     TFormDesign m_design;
+    TMenuBar *m_menuBar = nullptr;
     QScrollArea *m_scrollBox = nullptr;
     QWidget *m_client = nullptr;
     TOpening m_opening = TOpening::NotShown;
@@ -309,7 +338,9 @@ QString ApplicationTitle();
 void SetApplicationTitle(const QString &title);
 
 // A modal message with one OK button and no icon, centred on the screen and titled with
-// the application's title; the other windows take no input until it is dismissed.
+// the application's title; the other windows take no input until it is dismissed. A key
+// held down from before it opened does nothing in it, and the key that dismisses it does
+// nothing in the window behind it.
 void ShowMessage(const QString &text);
 
 // Loads the toolkit's Russian translations, once.

@@ -1,8 +1,11 @@
-// Shared inside the window layer: the client area with its reading order, and the accessibility hook.
+// Shared inside the window layer: the client area with its reading order, the accessibility
+// hook, and the keyboard focus.
 #pragma once
 
 #include "forms.h"
 
+#include <QFocusFrame>
+#include <QKeyEvent>
 #include <QList>
 #include <QWidget>
 
@@ -20,8 +23,11 @@ public:
         QList<QWidget *> order;
         for (QObject *child : children()) {
             auto *widget = qobject_cast<QWidget *>(child);
-            if (!widget || widget->isWindow() || order.contains(widget))
+            // The mark of the keyboard's focus is a focus frame, which is no control.
+            if (!widget || widget->isWindow() || qobject_cast<QFocusFrame *>(widget)
+                || order.contains(widget)) {
                 continue;
+            }
             const auto row = std::find_if(Rows.begin(), Rows.end(), [widget](const TItemRow &r) {
                 return r.Holder == widget
                         || std::find(r.Statements.begin(), r.Statements.end(), widget) != r.Statements.end();
@@ -41,5 +47,34 @@ public:
 };
 
 void InstallAccessibleFactory();
+
+// The keys that press a button: Space, Return and Enter.
+inline bool IsPressKey(const QKeyEvent *event)
+{
+    const int key = event->key();
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Starts watching, once for the application, how the focus moves, so that a key acts only
+// on a control that the respondent can be taken to see has the focus, and the keyboard's
+// focus is marked.
+void WatchKeyboardFocus();
+
+// Whether a key on the control with the focus may act on it: the keyboard or the mouse
+// gave it the focus, or it held the focus as its window opened, rather than being handed
+// it unseen (a click hid the focused row, a window was activated again); and it lies
+// wholly in view.
+bool FocusActsOnKeys(const QWidget *control);
+
+// Brings the control with the focus into view and marks it as the keyboard's focus, on
+// which keys then act.
+void ShowKeyboardFocus(QWidget *control);
+
+// Up and Down move the focus to the answer cell in the same column of the previous and
+// next answer row that is shown, PageUp and PageDown by about a view's height of rows,
+// Home and End to the first and last row. Where no row lies that way, the cell keeps the
+// focus and is brought into view.
+bool MovesBetweenRows(int key);
+void MoveBetweenRows(TRadioButton *from, int key);
 
 } // namespace questionnaire

@@ -13,6 +13,9 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTest>
 #include <QTimer>
 
@@ -72,7 +75,62 @@ struct Holder
     TRadioButton *cells[3];
 };
 
+// A cell and a holder that tell the style option their paint events draw from.
+class TCellProbe : public TRadioButton
+{
+public:
+    using TRadioButton::TRadioButton;
+    QStyleOptionButton Option() const
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        return option;
+    }
+};
+
+class THolderProbe : public TGroupBox
+{
+public:
+    using TGroupBox::TGroupBox;
+    QStyleOptionGroupBox Option() const
+    {
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        return option;
+    }
+};
+
+enum class TLook { Plain, Checked, Pressed, KeyboardFocus, Disabled };
+
+// What the control's own paint event draws, without its background or children, at the
+// device-pixel ratio of its screen.
+QImage Painted(QWidget *control)
+{
+    const qreal ratio = control->devicePixelRatioF();
+    QPixmap pixmap(control->size() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    control->render(&pixmap, QPoint(), QRegion(), QWidget::RenderFlags());
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// What the style draws for the control's option, straight into an image.
+template <typename Draw>
+QImage DrawnByTheStyle(QWidget *control, Draw draw)
+{
+    const qreal ratio = control->devicePixelRatioF();
+    QImage image(control->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QStylePainter painter(&image, control);
+    draw(painter);
+    painter.end();
+    return image;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(TLook)
 
 class TestForms : public QObject
 {
@@ -85,7 +143,7 @@ private slots:
     void checkingUnchecksOnlySiblings();
     void wholeCellTakesTheClick_data();
     void wholeCellTakesTheClick();
-    void panelClicksAndTakesNoFocus();
+    void panelClicksAndTakesNoFocusFromAClick();
     void siblingsStackInCreationOrder();
     void windowHasItsOuterGeometry();
     void initialScrollIsLoweredToTheRange_data();
@@ -106,6 +164,10 @@ private slots:
     void toolkitTextsAreRussian();
     void fontsFollowTheWindowsScreen();
     void heldChangesRepaintEachControlOnce();
+    void keptRenderingsMatchTheStyle_data();
+    void keptRenderingsMatchTheStyle();
+    void spaceAnswersAtOnceOnlyAFocusSeen_data();
+    void spaceAnswersAtOnceOnlyAFocusSeen();
 };
 
 void TestForms::radioClicksOnlyOnBecomingChecked()
@@ -193,7 +255,7 @@ void TestForms::wholeCellTakesTheClick()
     QCOMPARE(click.count(), 1);
 }
 
-void TestForms::panelClicksAndTakesNoFocus()
+void TestForms::panelClicksAndTakesNoFocusFromAClick()
 {
     QWidget parent;
     TPanel panel(&parent, QStringLiteral("Panel1"), QRect(0, 0, 100, 40), QStringLiteral("Далее"));
@@ -203,7 +265,8 @@ void TestForms::panelClicksAndTakesNoFocus()
     QCOMPARE(click.count(), 1);
     QTest::mouseClick(&panel, Qt::RightButton);
     QCOMPARE(click.count(), 1);
-    QCOMPARE(panel.focusPolicy(), Qt::NoFocus);
+    // Pressable, it is reached by Tab, never by a click.
+    QCOMPARE(panel.focusPolicy(), Qt::TabFocus);
 }
 
 void TestForms::siblingsStackInCreationOrder()
@@ -481,8 +544,9 @@ void TestForms::windowKeysGiveWayToAFocusedButton()
 
     cell.setFocus();
     QTest::keyClick(&cell, Qt::Key_Return);
+    // Keypad Enter is left to the screen reader.
     QTest::keyClick(&cell, Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(command.count(), 3);
+    QCOMPARE(command.count(), 2);
     QCOMPARE(clicked.count(), 1);
 }
 
@@ -504,10 +568,10 @@ void TestForms::panelsTellWhatTheyAre()
     accessible = QAccessible::queryAccessibleInterface(&next);
     QCOMPARE(accessible->role(), QAccessible::Button);
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Далее"));
-    QVERIFY(!accessible->state().focusable);
+    QVERIFY(accessible->state().focusable);
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(click.count(), 1);
-    QCOMPARE(next.focusPolicy(), Qt::NoFocus);
+    QCOMPARE(next.focusPolicy(), Qt::TabFocus);
 }
 
 void TestForms::toolkitTextsAreRussian()
@@ -597,6 +661,101 @@ void TestForms::heldChangesRepaintEachControlOnce()
     }
     QVERIFY(!box.cells[1]->Checked());
     QVERIFY(!panelCell->Checked());
+}
+
+void TestForms::keptRenderingsMatchTheStyle_data()
+{
+    QTest::addColumn<bool>("holder");
+    QTest::addColumn<TLook>("look");
+    QTest::newRow("cell plain") << false << TLook::Plain;
+    QTest::newRow("cell checked") << false << TLook::Checked;
+    QTest::newRow("cell pressed") << false << TLook::Pressed;
+    QTest::newRow("cell focused by the keyboard") << false << TLook::KeyboardFocus;
+    QTest::newRow("cell disabled") << false << TLook::Disabled;
+    QTest::newRow("holder plain") << true << TLook::Plain;
+    QTest::newRow("holder around the keyboard's focus") << true << TLook::KeyboardFocus;
+    QTest::newRow("holder disabled") << true << TLook::Disabled;
+}
+
+// Each control is painted plain first, so that a kept rendering that left out what changes
+// next would be reused for it.
+void TestForms::keptRenderingsMatchTheStyle()
+{
+    QFETCH(bool, holder);
+    QFETCH(TLook, look);
+    TForm form(Design(QStringLiteral("Form1"), QRect(100, 100, 300, 200), QSize(280, 120)));
+    auto *box = new THolderProbe(form.Client(), QStringLiteral("GroupBox1"), QRect(10, 10, 200, 33));
+    auto *cell = new TCellProbe(box, QStringLiteral("RadioButton1"), QRect(24, 8, 17, 17));
+    new TCellProbe(box, QStringLiteral("RadioButton2"), QRect(88, 8, 17, 17));
+    QVERIFY(testing::ShowActive(&form));
+    QWidget *control = holder ? static_cast<QWidget *>(box) : cell;
+    Painted(control);
+
+    switch (look) {
+    case TLook::Plain:
+        break;
+    case TLook::Checked:
+        cell->setChecked(true);
+        break;
+    case TLook::Pressed:
+        cell->setDown(true);
+        break;
+    case TLook::KeyboardFocus:
+        for (int i = 0; i < 3 && !cell->hasFocus(); ++i)
+            testing::PressKeyOn(&form, Qt::Key_Tab);
+        QVERIFY(cell->hasFocus());
+        QVERIFY(cell->Option().state.testFlag(QStyle::State_KeyboardFocusChange));
+        break;
+    case TLook::Disabled:
+        control->setEnabled(false);
+        break;
+    }
+    const QImage expected = holder
+            ? DrawnByTheStyle(box, [box](QStylePainter &painter) {
+                  painter.drawComplexControl(QStyle::CC_GroupBox, box->Option());
+              })
+            : DrawnByTheStyle(cell, [cell](QStylePainter &painter) {
+                  painter.drawControl(QStyle::CE_RadioButton, cell->Option());
+              });
+    QCOMPARE(Painted(control), expected);
+}
+
+void TestForms::spaceAnswersAtOnceOnlyAFocusSeen_data()
+{
+    QTest::addColumn<bool>("outOfView");
+    QTest::addColumn<bool>("activatedAgain");
+    QTest::addColumn<int>("spaces");
+    QTest::newRow("held as the window opens, in view: at once") << false << false << 1;
+    QTest::newRow("held as the window opens, out of view: shown first") << true << false << 2;
+    QTest::newRow("given back as the window is activated again: shown first") << false << true << 2;
+}
+
+// A cell that has the focus as its window opens, or gets it back as the window is activated
+// again, takes the Spaces given, the last of them answering it.
+void TestForms::spaceAnswersAtOnceOnlyAFocusSeen()
+{
+    QFETCH(bool, outOfView);
+    QFETCH(bool, activatedAgain);
+    QFETCH(int, spaces);
+    TForm form(Design(QStringLiteral("Form1"), QRect(100, 100, 300, 200), QSize(280, 1000),
+                      QPoint(0, outOfView ? 500 : 0)));
+    Holder holder(form.Client());
+    TRadioButton *cell = holder.cells[0];
+    cell->setFocus();
+    QSignalSpy click(cell, &TRadioButton::Click);
+    QVERIFY(testing::ShowActive(&form));
+    if (activatedAgain) {
+        TForm other(Design(QStringLiteral("Form2"), QRect(500, 100, 200, 200)));
+        QVERIFY(testing::ShowActive(&other));
+        QVERIFY(testing::ShowActive(&form));
+    }
+    QCOMPARE(QApplication::focusWidget(), cell);
+    QCOMPARE(testing::LiesInView(cell, form.ScrollBox()), !outOfView);
+    for (int space = 1; space <= spaces; ++space) {
+        testing::PressKeyOn(&form, Qt::Key_Space);
+        QCOMPARE(click.count(), space == spaces ? 1 : 0);
+        QVERIFY(testing::LiesInView(cell, form.ScrollBox()));
+    }
 }
 
 void TestForms::initTestCase()

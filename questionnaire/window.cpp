@@ -35,72 +35,67 @@ bool IsFrame(const QMargins &margins)
             && margins.bottom() >= 0 && (margins.left() > 0 || margins.top() > 0);
 }
 
-// Scrolls only to bring into view a control that the keyboard has given the focus (Tab,
-// Backtab, the arrow keys between cells, the focus passing on after a key answers). What
-// the mouse does never moves the view: a click that hides the focused row passes the focus
-// on too, and the row under the pointer must stay where the respondent aimed.
+// Scrolls only to bring into view a control that the keyboard has given the focus (see
+// keyboard.cpp). What the mouse does never moves the view: a click that hides the focused
+// row passes the focus on too, and the row under the pointer must stay where the
+// respondent aimed.
 class TScrollBox : public QScrollArea
 {
 public:
-    explicit TScrollBox(QWidget *parent)
-        : QScrollArea(parent), m_follower(this)
-    {
-    }
+    using QScrollArea::QScrollArea;
 
     // Qt's scroll area scrolls to every control this reaches, the mouse's doing included;
-    // the follower brings the keyboard's into view instead.
+    // the keyboard's are brought into view where the focus is watched instead.
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
-
-private:
-    // Watches the application's input, since key and mouse events go to the controls, not
-    // to the window, and a focus change does not tell which of them caused it.
-    class TFocusFollower : public QObject
-    {
-    public:
-        explicit TFocusFollower(TScrollBox *box)
-            : m_box(box)
-        {
-            qApp->installEventFilter(this);
-        }
-
-    protected:
-        bool eventFilter(QObject *watched, QEvent *event) override
-        {
-            switch (event->type()) {
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-                m_keyboardLast = true;
-                break;
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::Wheel:
-            case QEvent::TouchBegin:
-            case QEvent::TabletPress:
-                m_keyboardLast = false;
-                break;
-            case QEvent::FocusIn:
-                if (m_keyboardLast && watched->isWidgetType()) {
-                    const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-                    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
-                        m_box->ensureWidgetVisible(static_cast<QWidget *>(watched));
-                }
-                break;
-            default:
-                break;
-            }
-            return false;
-        }
-
-    private:
-        TScrollBox *m_box;
-        bool m_keyboardLast = false;
-    };
-
-    TFocusFollower m_follower;
 };
 
 } // namespace
+
+// The menu bar of a window. Opened for the keyboard, the command it has made active takes
+// Return, Enter and Space before the window's key commands, and runs once the bar has
+// handed the focus back, so that a message the command opens returns it there too.
+class TMenuBar : public QMenuBar
+{
+public:
+    using QMenuBar::QMenuBar;
+
+    // Opens the bar for the keyboard, its first command active, or closes it again, as the
+    // style's Alt navigation does on a press and release of Alt; the bar watches its
+    // window's keys for them. (A key event of Alt itself reports Alt among its modifiers
+    // the other way round from how it was made.)
+    void ToggleForKeyboard()
+    {
+        QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+        QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+        eventFilter(window(), &altDown);
+        eventFilter(window(), &altUp);
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride && hasFocus() && activeAction()
+            && IsPressKey(static_cast<QKeyEvent *>(event))) {
+            event->accept();
+            return true;
+        }
+        return QMenuBar::event(event);
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        QAction *command = activeAction();
+        if (!hasFocus() || !command || command->menu() || !IsPressKey(event)) {
+            QMenuBar::keyPressEvent(event);
+            return;
+        }
+        // Escape leaves the bar and gives the focus back to where it was.
+        QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QMenuBar::keyPressEvent(&leave);
+        event->accept();
+        command->trigger();
+    }
+};
 
 QRect FitIntoArea(const QRect &outer, const QRect &available)
 {
@@ -124,6 +119,7 @@ TForm::TForm(const TFormDesign &design)
     ApplyFont(this, design.Font);
     ApplyBackground(this, design.Color);
 
+    WatchKeyboardFocus();
     m_scrollBox = new TScrollBox(this);
     m_scrollBox->setObjectName(QStringLiteral("ScrollBox"));
     m_scrollBox->setFrameShape(QFrame::NoFrame);
@@ -144,10 +140,17 @@ TForm::TForm(const TFormDesign &design)
 
 QAction *TForm::AddMenuCommand(const QString &name, const QString &caption)
 {
-    // Kept inside the window, so that its height counts in the window's outer size on
-    // every desktop.
-    menuBar()->setNativeMenuBar(false);
-    QAction *command = menuBar()->addAction(caption);
+    if (!m_menuBar) {
+        m_menuBar = new TMenuBar(this);
+        // Kept inside the window, so that its height counts in the window's outer size on
+        // every desktop.
+        m_menuBar->setNativeMenuBar(false);
+        setMenuBar(m_menuBar);
+        // The desktop's key for the menu bar; Qt's widgets know only Alt.
+        connect(AddKeyCommand({Qt::Key_F10}), &QShortcut::activated, m_menuBar,
+                &TMenuBar::ToggleForKeyboard);
+    }
+    QAction *command = m_menuBar->addAction(caption);
     command->setObjectName(name);
     return command;
 }
@@ -157,7 +160,22 @@ QShortcut *TForm::AddKeyCommand(const QList<QKeySequence> &keys)
     auto *command = new QShortcut(this);
     command->setKeys(keys);
     command->setContext(Qt::WindowShortcut);
+    command->setAutoRepeat(false);
     return command;
+}
+
+bool TForm::event(QEvent *event)
+{
+    // Taking keypad Enter's override, which reaches the window where no control took it,
+    // keeps it from the key commands.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Enter && (key->modifiers() & Qt::KeypadModifier)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QMainWindow::event(event);
 }
 
 void TForm::SetReadingOrder(std::span<const TItemRow> rows)

@@ -155,7 +155,8 @@ TForm1::TForm1(TScoreState &state, TForm2 &results)
 
     TPanel *next = CreatePanel(Client(), NextDesign);
     connect(next, &TPanel::Click, this, &TForm1::Panel72Click);
-    // "Далее" takes no focus, so the keyboard reaches it through the window.
+    // Tab reaches "Далее" only after the cells; Return anywhere on the window, where no
+    // control takes it, does what "Далее" does.
     connect(AddKeyCommand({Qt::Key_Return, Qt::Key_Enter}), &QShortcut::activated,
             this, &TForm1::Panel72Click);
 }

@@ -31,7 +31,7 @@ TProgramDescription Description()
     program.ResetCommand = "N1";
     program.AuthorCommand = "N3";
     program.ResetHidesTexts = true;
-    // "Далее" is a panel that takes no focus, so the window's Return stands in for it.
+    // Return on the window, where no control takes it, does what the "Далее" panel does.
     program.ReturnIsNext = true;
     program.NewRun = RunsOf<TScoreState, TForm1, TForm2>(ScoreOf<TScoreState>);
     return program;

@@ -415,8 +415,8 @@ void TestSelfAssessmentWindows::nextBarIsPressableWithoutFocus()
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(next);
     QCOMPARE(accessible->role(), QAccessible::Button);
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Далее"));
-    QVERIFY(!accessible->state().focusable);
-    QCOMPARE(next->focusPolicy(), Qt::NoFocus);
+    QVERIFY(accessible->state().focusable);
+    QCOMPARE(next->focusPolicy(), Qt::TabFocus);
     QAccessibleActionInterface *actions = accessible->actionInterface();
     QVERIFY(actions);
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});

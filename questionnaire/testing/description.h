@@ -54,8 +54,8 @@ struct TProgramDescription
     // What the reset does besides restoring the rows, the score and the texts' own lines.
     bool ResetHidesResultsWindow = false;
     bool ResetHidesTexts = false;
-    // Return or Enter on the questionnaire window, when no push button has the focus,
-    // does what "Далее" does.
+    // Return, or Enter off the keypad, on the questionnaire window, when no push button
+    // has the focus, does what "Далее" does.
     bool ReturnIsNext = false;
 
     // Makes a fresh run: a new score state and both windows, as the program's main() does.

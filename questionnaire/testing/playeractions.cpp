@@ -105,6 +105,8 @@ bool TPlayer::KeyAnswer(const TPick &pick)
         return false;
     const TCell *cell = Choose(cells, pick[0]);
     Activate(&m_questionnaire);
+    // As Tab gives it, even to the cell that holds the focus already, perhaps unseen.
+    cell->Button->clearFocus();
     cell->Button->setFocus(Qt::TabFocusReason);
     Key(&m_questionnaire, Qt::Key_Space);
     Answer(*cell);

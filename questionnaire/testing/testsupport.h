@@ -7,6 +7,7 @@
 #include "questionnaire/forms.h"
 
 #include <QAccessible>
+#include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -182,5 +183,32 @@ T *Named(const QWidget *root, const QString &name)
 {
     return root->findChild<T *>(name);
 }
+
+// Presses and releases a key as the window system delivers it to a window: to the control
+// with the focus there, after the window's key commands have had their say; nothing
+// reaches a window that an open modal message blocks.
+void PressKeyOn(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// The auto-repeats of a key held down, `repeats` presses as the keyboard sends while the
+// key stays down, and then its release, as the window system delivers them to a window.
+void RepeatAndReleaseKeyOn(QWidget *window, Qt::Key key, int repeats);
+
+// WCAG's relative luminance of a colour, and the contrast ratio of two, from 1 to 21.
+double RelativeLuminance(const QColor &color);
+double ContrastRatio(const QColor &a, const QColor &b);
+
+// What lies around a control, as the screen shows it with the control and whatever lies
+// over it: the control's place grown by `margin` on every side, within the nearest
+// ancestor that fills its background. `place` receives the control's place in the image,
+// in the image's pixels.
+QImage GrabAround(const QWidget *control, int margin, QRect *place);
+
+// Whether `marked` shows a focus mark on the control at `place` that `plain`, the same
+// area without it, does not. The mark is what changes by at least 3:1 of contrast (by
+// WCAG's relative luminance) from `plain`; it must enclose the control's centre on all
+// four sides, and of the pixels that border it all but one in twenty must have, within
+// three pixels (scaled to the images' device-pixel ratio), a pixel of the mark that
+// contrasts with it by 3:1.
+bool MarkStandsOut(const QImage &plain, const QImage &marked, const QRect &place, QString *why);
 
 } // namespace questionnaire::testing
