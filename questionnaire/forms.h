@@ -315,10 +315,11 @@ void ShowMessage(const QString &text);
 // Loads the toolkit's Russian translations, once.
 void LoadToolkitTranslations();
 
-// Without a display to open windows on, Qt would abort with a core dump and a hint to
-// reinstall; instead the program says in one line, in Russian and English, that it needs
-// a graphical session, and exits with status 1. Call first in main, before the
-// QApplication exists; `program` is argv[0].
+// Where no window system can be opened (no session at all, an X display that does not
+// answer, a Wayland socket that is not there, a platform forced without its server), Qt
+// would abort with a core dump and a hint to reinstall; instead the program says in one
+// line, in Russian and English, what it could not open, and exits with status 1. Call
+// first in main, before the QApplication exists; `program` is argv[0].
 void RequireGraphicalSession(const char *program);
 
 // Sets up the look and the language of the windows; call once after the QApplication
