@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -31,8 +32,17 @@ QString &StoredTitle()
     return title;
 }
 
-// Centred on the screen rather than over the window that asked for it; placed once the
-// box has taken its final size, which happens as it is shown.
+// The screen of the window that asks for a message: the active one, or the primary screen
+// where none is.
+QScreen *ScreenAsking()
+{
+    const QWidget *asking = QApplication::activeWindow();
+    return asking && asking->screen() ? asking->screen() : QGuiApplication::primaryScreen();
+}
+
+// Centred on the screen of the window that asked for it rather than over that window, so
+// that on two screens it opens where the respondent looks; placed once the box has taken
+// its final size, which happens as it is shown.
 class TMessageBox : public QMessageBox
 {
 public:
@@ -48,12 +58,15 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event);
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        if (m_screen) {
             QRect area = geometry();
-            area.moveCenter(screen->geometry().center());
+            area.moveCenter(m_screen->geometry().center());
             setGeometry(area);
         }
     }
+
+private:
+    QPointer<QScreen> m_screen = ScreenAsking();
 };
 
 } // namespace

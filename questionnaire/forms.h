@@ -22,6 +22,7 @@
 #include <vector>
 
 class QAction;
+class QScreen;
 class QScrollArea;
 class QShortcut;
 
@@ -219,6 +220,8 @@ struct TFormDesign
     // The extent of the controls; the client area scrolls as far as it needs to show it.
     QSize Content;
     // Scroll position asked for when the window opens; lowered to what the range allows.
+    // Where it reaches the end of the range that Outer gives, the window opens at the end
+    // of its own range, also where it was reduced to fit its screen.
     QPoint InitialScroll;
     bool ToolWindow = false;
     TColor Color = clBtnFace;
@@ -235,7 +238,8 @@ QRect FitIntoArea(const QRect &outer, const QRect &available);
 // view moves only when the respondent scrolls it, or to bring into sight a control that
 // the keyboard has given the focus; nothing done with the mouse moves it. A window keeps
 // its design's outer geometry where that fits the available area of its screen;
-// elsewhere it is fitted into it and its content scrolls.
+// elsewhere it is fitted into it and its content scrolls. It is fitted again, by the same
+// rule, whenever its screen's available area shrinks or it lands on a smaller screen.
 class TForm : public QMainWindow
 {
     Q_OBJECT
@@ -279,12 +283,21 @@ private:
     enum class TOpening { NotShown, AwaitingFrame, Done };
 
     void ApplyDesignGeometry();
+    QPoint OpeningScroll() const;
     void ApplyOpeningScroll();
+    void FollowScreen(QScreen *screen);
+    void FitIntoScreen();
 
     TFormDesign m_design;
     QScrollArea *m_scrollBox = nullptr;
     QWidget *m_client = nullptr;
     TOpening m_opening = TOpening::NotShown;
+    // From the first show the view keeps its opening scroll position, applied again each
+    // time the scroll ranges change, until anything else scrolls it: a window manager may
+    // resize the window more than once before it has framed it.
+    bool m_holdingOpeningScroll = false;
+    bool m_applyingOpeningScroll = false;
+    QMetaObject::Connection m_screenArea;
 };
 
 // Holds back the repaints of the controls that a command brings back into view while it
@@ -308,8 +321,9 @@ private:
 QString ApplicationTitle();
 void SetApplicationTitle(const QString &title);
 
-// A modal message with one OK button and no icon, centred on the screen and titled with
-// the application's title; the other windows take no input until it is dismissed.
+// A modal message with one OK button and no icon, centred on the screen of the active
+// window and titled with the application's title; the other windows take no input until
+// it is dismissed.
 void ShowMessage(const QString &text);
 
 // Loads the toolkit's Russian translations, once.

@@ -106,6 +106,10 @@ private slots:
     void toolkitTextsAreRussian();
     void fontsFollowTheWindowsScreen();
     void heldChangesRepaintEachControlOnce();
+    void openingScrollHoldsUntilScrolled_data();
+    void openingScrollHoldsUntilScrolled();
+    void reducedWindowOpensAtTheEndItsDesignShows_data();
+    void reducedWindowOpensAtTheEndItsDesignShows();
 };
 
 void TestForms::radioClicksOnlyOnBecomingChecked()
@@ -602,6 +606,107 @@ void TestForms::heldChangesRepaintEachControlOnce()
 void TestForms::initTestCase()
 {
     questionnaire::testing::IgnoreOffscreenPlatformNotes();
+}
+
+void TestForms::openingScrollHoldsUntilScrolled_data()
+{
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<bool>("atEnd");
+    QTest::newRow("asked beyond the range, it stays at the end") << 5000 << true;
+    QTest::newRow("asked near the end, it stays where asked") << 700 << false;
+}
+
+// A window manager may resize a window just shown more than once, a little larger and
+// back, before it has framed it; the view opens where it was asked to all the same. Once
+// anything else has scrolled it, a resize only lowers it to what the range allows.
+void TestForms::openingScrollHoldsUntilScrolled()
+{
+    QFETCH(int, asked);
+    QFETCH(bool, atEnd);
+    TForm form(Design(QStringLiteral("Form1"), QRect(100, 100, 300, 300), QSize(280, 1000), QPoint(0, asked)));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QScrollBar *bar = form.ScrollBox()->verticalScrollBar();
+    const QSize opened = form.size();
+    QVERIFY(bar->maximum() > 700 && bar->maximum() < 800);
+    const auto resizedOnTheWay = [&form, &opened] {
+        form.resize(opened + QSize(0, 150));
+        QCoreApplication::processEvents();
+        form.resize(opened);
+        QCoreApplication::processEvents();
+    };
+    resizedOnTheWay();
+    QCOMPARE(bar->value(), atEnd ? bar->maximum() : asked);
+
+    form.ScrollBox()->verticalScrollBar()->setValue(100);
+    resizedOnTheWay();
+    QCOMPARE(bar->value(), 100);
+}
+
+void TestForms::reducedWindowOpensAtTheEndItsDesignShows_data()
+{
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<QSize>("content");
+    QTest::addColumn<QPoint>("asked");
+    QTest::addColumn<bool>("fromDesignedEnd");
+    QTest::addColumn<bool>("rightEnd");
+    QTest::addColumn<bool>("bottomEnd");
+    // The offscreen screen is 1280 x 1024, so that each design is reduced in one direction.
+    // Where `fromDesignedEnd`, the position asked is counted from the end of the range the
+    // design's own size has.
+    const QSize tall(400, 1200);
+    const QSize wide(1500, 300);
+    QTest::newRow("asked at the end of the designed height, it opens at the bottom")
+            << tall << QSize(380, 2000) << QPoint(0, 0) << true << false << true;
+    QTest::newRow("asked a pixel short of the designed end, it opens there")
+            << tall << QSize(380, 2000) << QPoint(0, -1) << true << false << false;
+    QTest::newRow("asked far beyond the designed height, it opens at the bottom")
+            << tall << QSize(380, 2000) << QPoint(0, 5000) << false << false << true;
+    QTest::newRow("asked inside the designed height, it opens where asked")
+            << tall << QSize(380, 2000) << QPoint(0, 300) << false << false << false;
+    QTest::newRow("designed to show the whole height, it opens at the bottom")
+            << tall << QSize(380, 1100) << QPoint(0, 0) << false << false << true;
+    QTest::newRow("asked at the end of the designed width, it opens at the right")
+            << wide << QSize(2500, 250) << QPoint(0, 0) << true << true << false;
+    QTest::newRow("designed to show the whole width, it opens at the left")
+            << wide << QSize(1450, 250) << QPoint(0, 0) << false << false << false;
+}
+
+void TestForms::reducedWindowOpensAtTheEndItsDesignShows()
+{
+    QFETCH(QSize, outer);
+    QFETCH(QSize, content);
+    QFETCH(QPoint, asked);
+    QFETCH(bool, fromDesignedEnd);
+    QFETCH(bool, rightEnd);
+    QFETCH(bool, bottomEnd);
+    // The design's range is the content less the view the design's outer size leaves: the
+    // same frame, menu bar and scroll bars as the reduced window has.
+    if (fromDesignedEnd) {
+        TForm probe(Design(QStringLiteral("Form1"), QRect(QPoint(0, 0), outer), content));
+        probe.AddMenuCommand(QStringLiteral("N1"), QStringLiteral("Выход"));
+        probe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&probe));
+        QTRY_VERIFY(probe.frameGeometry().size() != outer);
+        const QSize chrome = probe.frameGeometry().size() - probe.ScrollBox()->viewport()->size();
+        const QSize designedRange = content - (outer - chrome);
+        const bool wide = outer.width() > probe.screen()->availableGeometry().width();
+        asked += wide ? QPoint(designedRange.width(), 0) : QPoint(0, designedRange.height());
+    }
+    TForm form(Design(QStringLiteral("Form1"), QRect(QPoint(0, 0), outer), content, asked));
+    form.AddMenuCommand(QStringLiteral("N1"), QStringLiteral("Выход"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect available = form.screen()->availableGeometry();
+    QTRY_VERIFY(available.contains(form.frameGeometry()));
+
+    // Reduced, the window has more to scroll than its design in the direction it lost.
+    const QScrollBar *horizontal = form.ScrollBox()->horizontalScrollBar();
+    const QScrollBar *vertical = form.ScrollBox()->verticalScrollBar();
+    const QScrollBar *reduced = outer.width() > available.width() ? horizontal : vertical;
+    QVERIFY(reduced->maximum() > 0);
+    QCOMPARE(horizontal->value(), rightEnd ? horizontal->maximum() : asked.x());
+    QCOMPARE(vertical->value(), bottomEnd ? vertical->maximum() : asked.y());
 }
 
 QTEST_MAIN(TestForms)
