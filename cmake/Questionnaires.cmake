@@ -55,6 +55,9 @@ function(install_questionnaire program)
     install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
     set_property(GLOBAL APPEND PROPERTY QUESTIONNAIRE_PROGRAMS ${program})
+    # The program's manual page (packaging/) describes it in the same words.
+    set_property(GLOBAL PROPERTY QUESTIONNAIRE_${program}_SUMMARY "${SUMMARY}")
+    set_property(GLOBAL PROPERTY QUESTIONNAIRE_${program}_DESCRIPTION "${DESCRIPTION}")
 endfunction()
 
 # Qt wants a private runtime folder and warns on every start without one.

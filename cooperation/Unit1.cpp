@@ -5,9 +5,6 @@
 
 #include <QAction>
 
-#include <algorithm>
-#include <vector>
-
 namespace cooperation {
 
 using namespace questionnaire;
@@ -31,63 +28,78 @@ const std::array<TPanelDesign, 8> HeadingDesigns{{
 // centre then lies under the column's heading.
 constexpr std::array<int, ColumnCount> CellLeft{24, 88, 152, 216, 272, 328, 392};
 
-// Rows are 33 pixels high at a pitch of 32, so neighbours share one pixel line.
+// Rows are 33 pixels high at a pitch of 32, so neighbours share one pixel line, where the
+// lower row, created later, lies on top.
 constexpr int RowTop(int line) { return 32 * line; }
 
 struct TStatementDesign
 {
-    int Panel;
+    int Panel; // also the statement line it shows and the row it lies in
     int Item;
-    QRect Place;
-    TFont Font;
+    TFont Font = {"MS Sans Serif", 11, false, clLime};
 };
 
 // One statement panel per statement line, Panel1 to Panel13; item 12 has the last two.
-std::vector<TStatementDesign> StatementDesigns()
+constexpr std::array<TStatementDesign, StatementLineCount> StatementDesigns{{
+        {.Panel = 1, .Item = 1, .Font = {"MS Sans Serif", 11, true, clLime}},
+        {.Panel = 2, .Item = 2},
+        {.Panel = 3, .Item = 3},
+        {.Panel = 4, .Item = 4},
+        {.Panel = 5, .Item = 5},
+        {.Panel = 6, .Item = 6},
+        {.Panel = 7, .Item = 7},
+        {.Panel = 8, .Item = 8},
+        {.Panel = 9, .Item = 9},
+        {.Panel = 10, .Item = 10},
+        {.Panel = 11, .Item = 11},
+        {.Panel = 12, .Item = 12},
+        {.Panel = 13, .Item = 12},
+}};
+
+constexpr QRect StatementPlace(const TStatementDesign &design)
 {
-    std::vector<TStatementDesign> panels;
-    for (int line = 1; line <= StatementLineCount; ++line) {
-        const int item = std::min(line, ItemCount);
-        panels.push_back({line, item, {0, RowTop(line), 473, 33}, {"MS Sans Serif", 11, false, clLime}});
-    }
-    panels[0].Font.Bold = true;
-    return panels;
+    return {0, RowTop(design.Panel), 473, 33};
 }
 
 struct THolderDesign
 {
     int Panel;
     int Item;
-    QRect Place;
-    int CellTop;
+    int Height = 33;
+    int CellTop = 8;
 };
 
 // The answer holder of each item, Panel14 to Panel25, beside its statement panels.
-std::vector<THolderDesign> HolderDesigns()
+constexpr std::array<THolderDesign, ItemCount> HolderDesigns{{
+        {.Panel = 14, .Item = 1},
+        {.Panel = 15, .Item = 2},
+        {.Panel = 16, .Item = 3},
+        {.Panel = 17, .Item = 4},
+        {.Panel = 18, .Item = 5},
+        {.Panel = 19, .Item = 6},
+        {.Panel = 20, .Item = 7},
+        {.Panel = 21, .Item = 8},
+        {.Panel = 22, .Item = 9},
+        {.Panel = 23, .Item = 10},
+        {.Panel = 24, .Item = 11},
+        {.Panel = 25, .Item = 12, .Height = 65, .CellTop = 24},
+}};
+
+constexpr QRect HolderPlace(const THolderDesign &design)
 {
-    std::vector<THolderDesign> holders;
-    for (int item = 1; item <= ItemCount; ++item)
-        holders.push_back({13 + item, item, {472, RowTop(item), 433, 33}, 8});
-    holders[12 - 1].Place.setHeight(65);
-    holders[12 - 1].CellTop = 24;
-    return holders;
+    return {472, RowTop(design.Item), 433, design.Height};
 }
 
-TFormDesign Design()
-{
-    TFormDesign design;
-    design.Name = QStringLiteral("Form1");
-    design.Caption = QStringLiteral("Сотрудничество");
-    design.Outer = QRect(118, 100, 913, 535);
-    design.Content = QSize(905, 481);
-    design.Color = cl3DLight;
-    return design;
-}
+const TFormDesign FormDesign{.Name = QStringLiteral("Form1"),
+                             .Caption = QStringLiteral("Сотрудничество"),
+                             .Outer = {118, 100, 913, 535},
+                             .Content = {905, 481},
+                             .Color = cl3DLight};
 
 } // namespace
 
 TForm1::TForm1(TScoreState &state, TForm2 &results)
-    : TForm(Design()), m_state(state), m_results(results)
+    : TForm(FormDesign), m_state(state), m_results(results)
 {
     connect(AddMenuCommand(QStringLiteral("N1"), QStringLiteral("Начать сначала")),
             &QAction::triggered, this, &TForm1::N1Click);
@@ -99,17 +111,19 @@ TForm1::TForm1(TScoreState &state, TForm2 &results)
     for (const TPanelDesign &heading : HeadingDesigns)
         CreatePanel(Client(), heading);
 
-    for (const TStatementDesign &design : StatementDesigns()) {
+    for (const TStatementDesign &design : StatementDesigns) {
+        const QString text = ToQString(StatementLines[design.Panel - 1]);
         auto *panel = new TPanel(Client(), QStringLiteral("Panel%1").arg(design.Panel),
-                                 design.Place, ToQString(StatementLines[design.Panel - 1]));
+                                 StatementPlace(design), text);
         panel->SetColor(clActiveCaption);
         panel->SetFont(design.Font);
         m_statements[design.Panel - 1] = panel;
         m_rows[design.Item - 1].Statements.push_back(panel);
     }
 
-    for (const THolderDesign &design : HolderDesigns()) {
-        auto *holder = new TPanel(Client(), QStringLiteral("Panel%1").arg(design.Panel), design.Place);
+    for (const THolderDesign &design : HolderDesigns) {
+        auto *holder = new TPanel(Client(), QStringLiteral("Panel%1").arg(design.Panel),
+                                  HolderPlace(design));
         holder->SetColor(clActiveCaption);
         m_rows[design.Item - 1].Holder = holder;
         const QString text = ToQStringList(StatementOf(design.Item)).join(QLatin1Char(' '));
@@ -125,7 +139,8 @@ TForm1::TForm1(TScoreState &state, TForm2 &results)
                     [this, cell, item = design.Item, column] { AnswerCellClick(cell, item, column); });
         }
     }
-    // Created statements first, holders after; read item by item all the same.
+    // The holders, created after all statement panels, lie over the pixel column they share
+    // with them; assistive technology reads item by item all the same.
     SetReadingOrder(m_rows);
 
     auto *next = new TButton(Client(), QStringLiteral("Button1"), QRect(0, 448, 905, 33),
@@ -139,8 +154,9 @@ void TForm1::AnswerCellClick(TRadioButton *cell, int item, int column)
     if (!cell->Checked())
         return;
     m_state.AddAnswer(item, column);
-    // The first statement panel goes first, then the holder, then any further statement
-    // panel: for item 12 Panel12, Panel25, Panel13.
+    // Nothing is repainted in between, so the order shows only in the hide events, which
+    // assistive technology hears: the first statement panel, the holder, then any further
+    // statement panel; for item 12 Panel12, Panel25, Panel13.
     const TItemRow &row = m_rows[item - 1];
     row.Statements.front()->hide();
     row.Holder->hide();

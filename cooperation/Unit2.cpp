@@ -17,20 +17,15 @@ constexpr std::array<TFont, 3> MemoFonts{{
 
 const QRect MemoPlace(0, 0, 305, 129);
 
-TFormDesign Design()
-{
-    TFormDesign design;
-    design.Name = QStringLiteral("Form2");
-    design.Caption = QStringLiteral("Form2");
-    design.Outer = QRect(401, 235, 317, 198);
-    design.Content = QSize(305, 161);
-    return design;
-}
+const TFormDesign FormDesign{.Name = QStringLiteral("Form2"),
+                             .Caption = QStringLiteral("Form2"),
+                             .Outer = {401, 235, 317, 198},
+                             .Content = {305, 161}};
 
 } // namespace
 
 TForm2::TForm2(TScoreState &state)
-    : TForm(Design()), m_state(state)
+    : TForm(FormDesign), m_state(state)
 {
     m_memos = CreateResultMemos<TResultText>(Client(), MemoPlace, MemoFonts, ResultLines);
 

@@ -1,117 +1,61 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "authorship.h"
+#include "description.h"
 
+#include "questionnaire/run.h"
 #include "questionnaire/testing/testsupport.h"
+#include "questionnaire/testing/windowtests.h"
 
-#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace questionnaire;
 using namespace questionnaire::testing;
 using cooperation::TForm1;
 using cooperation::TForm2;
-using cooperation::TResultText;
 using cooperation::TScoreState;
 
 namespace {
 
-// The key as the questionnaire states it, column "Никогда" first.
-using Key = std::array<int, 7>;
-constexpr Key Forward{0, 0, 1, 0, 2, 0, 3};
-constexpr Key FairMarks{3, 0, 2, 0, 2, 0, 0};
-constexpr Key Reverse{3, 0, 2, 0, 1, 0, 0};
-
-const Key &KeyOf(int item)
-{
-    return item <= 8 ? Forward : item == 9 ? FairMarks : Reverse;
-}
-
-const QStringList Captions{"Никогда", "Очень редко", "Редко", "Иногда",
-                           "Часто", "Очень часто", "Всегда"};
-
 // Items 1 to 8 answered "Всегда", items 9 to 12 "Никогда": 36 points.
 const QList<int> MaximumCells{7, 14, 21, 28, 35, 42, 49, 56, 57, 64, 71, 78};
 
-// One run's windows on one score state, the questionnaire window shown.
-struct TWindows
+bool Open(TForm &form)
 {
-    TScoreState State;
-    TForm2 Results{State};
-    TForm1 Form{State, Results};
+    form.show();
+    return QTest::qWaitForWindowExposed(&form);
+}
 
-    bool Open()
-    {
-        Form.show();
-        return QTest::qWaitForWindowExposed(&Form);
-    }
+// The control of that name on the questionnaire window, else on the results window.
+QWidget *Control(const TForm1 &questionnaire, const TForm2 &results, const QString &name)
+{
+    if (auto *widget = Named<QWidget>(&questionnaire, name))
+        return widget;
+    return Named<QWidget>(&results, name);
+}
 
-    QWidget *Control(const QString &name) const
-    {
-        if (auto *widget = Named<QWidget>(&Form, name))
-            return widget;
-        return Named<QWidget>(&Results, name);
-    }
+// Clicks the numbered answer cells in turn; false if one of them is missing.
+bool ClickCells(const TForm1 &questionnaire, const QList<int> &cells)
+{
+    return std::all_of(cells.begin(), cells.end(), [&questionnaire](int cell) {
+        return ClickNamed(&questionnaire, QStringLiteral("RadioButton%1").arg(cell));
+    });
+}
 
-    void Click(const QString &name) const
-    {
-        auto *control = Named<QWidget>(&Form, name);
-        QVERIFY2(control, qPrintable(name));
-        QTest::mouseClick(control, Qt::LeftButton);
-    }
-
-    void ClickCells(const QList<int> &cells) const
-    {
-        for (int cell : cells)
-            Click(QStringLiteral("RadioButton%1").arg(cell));
-    }
-
-    void Next() const { Click(QStringLiteral("Button1")); }
-
-    void PressResult() const
-    {
-        QTest::mouseClick(Named<QPushButton>(&Results, QStringLiteral("Button1")), Qt::LeftButton);
-    }
-
-    void Menu(const QString &name) const { Named<QAction>(&Form, name)->trigger(); }
-
-    QList<QWidget *> Panels(int first, int last) const
-    {
-        QList<QWidget *> panels;
-        for (int n = first; n <= last; ++n)
-            panels << Named<QWidget>(&Form, QStringLiteral("Panel%1").arg(n));
-        return panels;
-    }
-
-    // The result texts that are set visible, whether or not the window is open.
-    QStringList ShownTexts() const
-    {
-        QStringList shown;
-        for (const char *name : {"Memo1", "Memo2", "Memo3"}) {
-            if (!Named<QWidget>(&Results, QString::fromLatin1(name))->isHidden())
-                shown << QString::fromLatin1(name);
-        }
-        return shown;
-    }
-
-    // The result text that the respondent sees on top; empty if none.
-    QString SeenText() const
-    {
-        QWidget *seen = Results.Client()->childAt(QPoint(152, 64));
-        while (seen && seen->parentWidget() != Results.Client())
-            seen = seen->parentWidget();
-        return seen ? seen->objectName() : QString();
-    }
-};
+QList<QWidget *> Panels(const TForm1 &questionnaire, int first, int last)
+{
+    QList<QWidget *> panels;
+    for (int n = first; n <= last; ++n)
+        panels << Named<QWidget>(&questionnaire, QStringLiteral("Panel%1").arg(n));
+    return panels;
+}
 
 QColor TextColour(const QWidget *widget)
 {
@@ -127,23 +71,6 @@ QColor Background(const QWidget *widget)
     if (qobject_cast<const QPlainTextEdit *>(widget))
         return widget->palette().color(QPalette::Base);
     return widget->palette().color(QPalette::Window);
-}
-
-// The panels of the table as a respondent tells them apart: column headings by their
-// captions, statements in the column under "Вопросы", holders by the cells they hold.
-QList<QWidget *> ColumnHeadings(const TForm1 &form)
-{
-    return PanelsWhere(form.Client(), [](const QLabel *panel) { return Captions.contains(panel->text()); });
-}
-
-QList<QWidget *> StatementPanels(const TForm1 &form)
-{
-    return PanelsWhere(form.Client(), [](const QLabel *panel) { return panel->x() == 0 && panel->y() > 0; });
-}
-
-QList<QWidget *> AnswerHolders(const TForm1 &form)
-{
-    return PanelsWhere(form.Client(), [](const QLabel *panel) { return !panel->findChildren<TRadioButton *>().isEmpty(); });
 }
 
 // Records the order in which watched widgets are hidden.
@@ -168,12 +95,38 @@ protected:
 
 } // namespace
 
-class TestWindows : public QObject
+class TestCooperationWindows : public TWindowTests
 {
     Q_OBJECT
 
+public:
+    TestCooperationWindows()
+        : TWindowTests(cooperation::testing::Description(), QString::fromUtf8(cooperation::AuthorshipNote))
+    {
+    }
+
+protected:
+    // Item n's statement is the n-th panel from the top under "Вопросы"; item 12's takes the
+    // last two.
+    int ItemOfRow(const TForm &questionnaire, const QWidget *control) const override
+    {
+        const QList<QWidget *> statements = StatementPanels(questionnaire);
+        const auto place = statements.indexOf(BesideInRow(statements, control, questionnaire.Client()));
+        return place < 0 ? 0 : std::min(int(place) + 1, 12);
+    }
+    // The whole table fits the window as designed, so the window is made smaller, as on a
+    // small screen.
+    QSize ScrollingSize() const override { return {600, 300}; }
+    QList<TResultLines> ResultLines() const override
+    {
+        return {{"Memo1", {}, 4}, {"Memo2", {}, 3}, {"Memo3", {}, 4}};
+    }
+
+private:
+    // One run of the program: a fresh score shared by fresh windows.
+    using TRun = TRunOf<TScoreState, TForm1, TForm2>;
+
 private slots:
-    void initTestCase();
     void layout_data();
     void layout();
     void windowsHaveTheirPlaces();
@@ -181,7 +134,6 @@ private slots:
     void everyCellScoresItsColumnAndHidesItsItem();
     void answeringEveryItemLeavesHeaderAndNext();
     void mouseAnswerLeavesTheViewWhereItIs_data();
-    void mouseAnswerLeavesTheViewWhereItIs();
     void nextOpensResultsWindowOnce();
     void resultShowsOnlyTheCurrentText_data();
     void resultShowsOnlyTheCurrentText();
@@ -190,22 +142,14 @@ private slots:
     void startOverKeepsResultsWindowAsItWas_data();
     void startOverKeepsResultsWindowAsItWas();
     void menuCommandsInOrder();
-    void authorShowsTheNote();
     void closingQuestionnaireEndsTheRun_data();
     void closingQuestionnaireEndsTheRun();
-    void textsFitAndEncode();
     void textsScaleWithTheScreen_data();
-    void textsScaleWithTheScreen();
 
     void cellsTellTheirItemAndAnswer_data();
-    void cellsTellTheirItemAndAnswer();
-    void itemsAreReadStatementFirst();
-    void revealedResultIsAnnounced();
-    void keyboardAloneFinishesTheQuestionnaire();
-    void windowFitsTheScreenAndNextCanBeReached();
 };
 
-void TestWindows::layout_data()
+void TestCooperationWindows::layout_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
@@ -282,7 +226,7 @@ void TestWindows::layout_data()
             << "MS Sans Serif" << 13 << false << windowText << QColor();
 }
 
-void TestWindows::layout()
+void TestCooperationWindows::layout()
 {
     QFETCH(QString, name);
     QFETCH(QString, parent);
@@ -294,10 +238,10 @@ void TestWindows::layout()
     QFETCH(QColor, textColour);
     QFETCH(QColor, background);
 
-    TWindows windows;
+    TRun run;
     QWidget *control = name.startsWith(QLatin1String("Form2/"))
-            ? Named<QWidget>(&windows.Results, name.section(QLatin1Char('/'), 1))
-            : windows.Control(name);
+            ? Named<QWidget>(&run.Form2, name.section(QLatin1Char('/'), 1))
+            : Control(run.Form1, run.Form2, name);
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), parent);
     QCOMPARE(control->geometry(), place);
@@ -318,92 +262,78 @@ void TestWindows::layout()
     }
 }
 
-void TestWindows::windowsHaveTheirPlaces()
+void TestCooperationWindows::windowsHaveTheirPlaces()
 {
-    TWindows windows;
-    QVERIFY(windows.Open());
-    QCOMPARE(windows.Form.windowTitle(), QStringLiteral("Сотрудничество"));
-    QTRY_COMPARE(windows.Form.frameGeometry(), QRect(118, 100, 913, 535));
-    QCOMPARE(windows.Form.Client()->palette().color(QPalette::Window),
+    TRun run;
+    QVERIFY(Open(run.Form1));
+    QCOMPARE(run.Form1.windowTitle(), QStringLiteral("Сотрудничество"));
+    QTRY_COMPARE(run.Form1.frameGeometry(), Program().QuestionnaireOuter);
+    QCOMPARE(run.Form1.Client()->palette().color(QPalette::Window),
              QApplication::palette().color(QPalette::Midlight));
-    QVERIFY(windows.Results.isHidden());
-    QVERIFY(windows.Results.menuBar()->actions().isEmpty());
+    QVERIFY(run.Form2.isHidden());
+    QVERIFY(run.Form2.menuBar()->actions().isEmpty());
 
-    windows.Next();
-    QVERIFY(QTest::qWaitForWindowExposed(&windows.Results));
-    QCOMPARE(windows.Results.windowTitle(), QStringLiteral("Form2"));
-    QTRY_COMPARE(windows.Results.frameGeometry(), QRect(401, 235, 317, 198));
-    QCOMPARE(windows.Results.Client()->palette().color(QPalette::Window),
+    QVERIFY(ClickNamed(&run.Form1, "Button1"));
+    QVERIFY(QTest::qWaitForWindowExposed(&run.Form2));
+    QCOMPARE(run.Form2.windowTitle(), QStringLiteral("Form2"));
+    QTRY_COMPARE(run.Form2.frameGeometry(), QRect(401, 235, 317, 198));
+    QCOMPARE(run.Form2.Client()->palette().color(QPalette::Window),
              QApplication::palette().color(QPalette::Button));
 }
 
-void TestWindows::everyCellScoresItsColumnAndHidesItsItem_data()
+void TestCooperationWindows::everyCellScoresItsColumnAndHidesItsItem_data()
 {
-    QTest::addColumn<int>("number");
-    for (int number = 1; number <= 84; ++number)
-        QTest::addRow("RadioButton%d", number) << number;
+    AddCellRows(84);
 }
 
 // The column comes from the heading above the cell and the item from the statement
 // beside it, so a cell placed or numbered wrongly shows up here.
-void TestWindows::everyCellScoresItsColumnAndHidesItsItem()
+void TestCooperationWindows::everyCellScoresItsColumnAndHidesItsItem()
 {
-    QFETCH(int, number);
-    TWindows windows;
-    QVERIFY(windows.Open());
-    QWidget *client = windows.Form.Client();
-    auto *cell = Named<TRadioButton>(client, QStringLiteral("RadioButton%1").arg(number));
-    QVERIFY(cell);
+    QFETCH(int, cell);
+    TRun run;
+    QVERIFY(Open(run.Form1));
+    QWidget *client = run.Form1.Client();
+    auto *button = Named<TRadioButton>(client, QStringLiteral("RadioButton%1").arg(cell));
+    QVERIFY(button);
 
-    const QList<QWidget *> headings = windows.Panels(26, 33);
-    const QList<QWidget *> statements = windows.Panels(1, 13);
-    const QWidget *heading = HeadingAbove(headings, cell, client);
-    QVERIFY(heading);
-    const int column = int(Captions.indexOf(qobject_cast<const QLabel *>(heading)->text())) + 1;
-    QVERIFY(column >= 1);
-    const QWidget *statement = BesideInRow(statements, cell, client);
-    QVERIFY(statement);
-    // Panel12 and Panel13 both show item 12.
-    const int item = std::min(int(statements.indexOf(statement)) + 1, 12);
-    QCOMPARE(column, (number - 1) % 7 + 1);
-    QCOMPARE(item, (number + 6) / 7);
+    const int column = ColumnOf(run.Form1, button);
+    const int item = ItemOfRow(run.Form1, button);
+    QCOMPARE(column, (cell - 1) % 7 + 1);
+    QCOMPARE(item, (cell + 6) / 7);
 
     // The item's row is its holder and the statement panels beside it.
-    QWidget *holder = cell->parentWidget();
-    const QRect rows(holder->mapTo(client, QPoint(0, 0)), holder->size());
+    QWidget *holder = button->parentWidget();
     QStringList rowPanels;
-    for (QWidget *panel : statements) {
-        const int middle = CentreIn(panel, client).y();
-        if (rows.top() <= middle && middle <= rows.bottom())
-            rowPanels << panel->objectName();
-    }
+    for (const QWidget *panel : StatementsBeside(Panels(run.Form1, 1, 13), holder, client))
+        rowPanels << panel->objectName();
     QVERIFY(!rowPanels.isEmpty());
     // The first statement panel goes first, then the holder, then the rest.
     QStringList hideOrder{rowPanels.first(), holder->objectName()};
     hideOrder << rowPanels.mid(1);
 
-    const QList<QWidget *> panels = windows.Panels(1, 25);
+    const QList<QWidget *> panels = Panels(run.Form1, 1, 25);
     THideRecorder recorder(panels);
-    QTest::mouseClick(cell, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
 
-    QVERIFY(cell->Checked());
-    QCOMPARE(windows.State.Score, KeyOf(item)[std::size_t(column - 1)]);
+    QVERIFY(button->Checked());
+    QCOMPARE(run.state.Score, Program().Points(item, column)[0]);
     QCOMPARE(recorder.Hidden, hideOrder);
     for (QWidget *panel : panels)
         QCOMPARE(panel->isHidden(), hideOrder.contains(panel->objectName()));
     // Controls never move to fill the gap.
-    QCOMPARE(windows.Control(QStringLiteral("Button1"))->geometry(), QRect(0, 448, 905, 33));
+    QCOMPARE(Named<QWidget>(&run.Form1, "Button1")->geometry(), QRect(0, 448, 905, 33));
 }
 
-void TestWindows::answeringEveryItemLeavesHeaderAndNext()
+void TestCooperationWindows::answeringEveryItemLeavesHeaderAndNext()
 {
-    TWindows windows;
-    QVERIFY(windows.Open());
-    windows.ClickCells(MaximumCells);
-    QCOMPARE(windows.State.Score, 36);
+    TRun run;
+    QVERIFY(Open(run.Form1));
+    QVERIFY(ClickCells(run.Form1, MaximumCells));
+    QCOMPARE(run.state.Score, 36);
 
     QStringList shown;
-    for (const QObject *child : windows.Form.Client()->children()) {
+    for (const QObject *child : run.Form1.Client()->children()) {
         const auto *widget = qobject_cast<const QWidget *>(child);
         if (widget && !widget->isHidden())
             shown << widget->objectName();
@@ -416,50 +346,28 @@ void TestWindows::answeringEveryItemLeavesHeaderAndNext()
     QCOMPARE(shown, expected);
 }
 
-void TestWindows::mouseAnswerLeavesTheViewWhereItIs_data()
+void TestCooperationWindows::mouseAnswerLeavesTheViewWhereItIs_data()
 {
-    QTest::addColumn<int>("item");
-    QTest::addColumn<int>("column");
-    for (int item = 1; item <= 12; ++item)
-        QTest::addRow("item %d", item) << item << (item - 1) % 7 + 1;
+    AddMouseAnswerRows(12);
 }
 
-// The whole table fits the window as designed, so the window is made smaller, as on a small
-// screen, and its view put in the middle both ways. The focus passes on from the answered
-// row to a cell that may lie out of view; the view must not follow it, or the respondent's
-// next click lands on another row.
-void TestWindows::mouseAnswerLeavesTheViewWhereItIs()
+void TestCooperationWindows::nextOpensResultsWindowOnce()
 {
-    QFETCH(int, item);
-    QFETCH(int, column);
-    TWindows windows;
-    QVERIFY(ShowActive(&windows.Form));
-    windows.Form.resize(600, 300);
-    const QScrollArea *box = windows.Form.ScrollBox();
-    QTRY_VERIFY(box->horizontalScrollBar()->maximum() > 0 && box->verticalScrollBar()->maximum() > 0);
-    auto *cell = Named<TRadioButton>(&windows.Form, QStringLiteral("RadioButton%1").arg(7 * (item - 1) + column));
-    QVERIFY(cell);
-    QString why;
-    QVERIFY2(MouseAnswerKeepsView(cell, windows.Form.ScrollBox(), {0.5, 0.5}, &why), qPrintable(why));
+    TRun run;
+    QVERIFY(Open(run.Form1));
+    QVERIFY(ClickNamed(&run.Form1, "Button1"));
+    QVERIFY(QTest::qWaitForWindowExposed(&run.Form2));
+    QVERIFY(run.Form1.isVisible());
+    QCOMPARE(ShownTexts(run.Form2), QStringList());
+
+    run.Form2.move(450, 250);
+    QVERIFY(ClickNamed(&run.Form1, "Button1"));
+    QVERIFY(run.Form2.isVisible());
+    QCOMPARE(run.Form2.pos(), QPoint(450, 250));
+    QCOMPARE(ShownTexts(run.Form2), QStringList());
 }
 
-void TestWindows::nextOpensResultsWindowOnce()
-{
-    TWindows windows;
-    QVERIFY(windows.Open());
-    windows.Next();
-    QVERIFY(QTest::qWaitForWindowExposed(&windows.Results));
-    QVERIFY(windows.Form.isVisible());
-    QCOMPARE(windows.ShownTexts(), QStringList());
-
-    windows.Results.move(450, 250);
-    windows.Next();
-    QVERIFY(windows.Results.isVisible());
-    QCOMPARE(windows.Results.pos(), QPoint(450, 250));
-    QCOMPARE(windows.ShownTexts(), QStringList());
-}
-
-void TestWindows::resultShowsOnlyTheCurrentText_data()
+void TestCooperationWindows::resultShowsOnlyTheCurrentText_data()
 {
     QTest::addColumn<QList<int>>("firstCells");
     QTest::addColumn<int>("firstScore");
@@ -483,7 +391,7 @@ void TestWindows::resultShowsOnlyTheCurrentText_data()
             << 35 << "Memo1";
 }
 
-void TestWindows::resultShowsOnlyTheCurrentText()
+void TestCooperationWindows::resultShowsOnlyTheCurrentText()
 {
     QFETCH(QList<int>, firstCells);
     QFETCH(int, firstScore);
@@ -492,110 +400,110 @@ void TestWindows::resultShowsOnlyTheCurrentText()
     QFETCH(int, secondScore);
     QFETCH(QString, secondText);
 
-    TWindows windows;
-    QVERIFY(windows.Open());
-    windows.ClickCells(firstCells);
-    QCOMPARE(windows.State.Score, firstScore);
-    windows.Next();
-    QVERIFY(QTest::qWaitForWindowExposed(&windows.Results));
-    windows.PressResult();
-    QCOMPARE(windows.ShownTexts(), QStringList{firstText});
-    QCOMPARE(windows.SeenText(), firstText);
+    TRun run;
+    QVERIFY(Open(run.Form1));
+    QVERIFY(ClickCells(run.Form1, firstCells));
+    QCOMPARE(run.state.Score, firstScore);
+    QVERIFY(ClickNamed(&run.Form1, "Button1"));
+    QVERIFY(QTest::qWaitForWindowExposed(&run.Form2));
+    QVERIFY(ClickNamed(&run.Form2, "Button1"));
+    QCOMPARE(ShownTexts(run.Form2), QStringList{firstText});
+    QCOMPARE(SeenText(run.Form2), firstText);
 
-    windows.ClickCells(moreCells);
-    QCOMPARE(windows.State.Score, secondScore);
-    windows.PressResult();
-    QCOMPARE(windows.ShownTexts(), QStringList{secondText});
-    QCOMPARE(windows.SeenText(), secondText);
+    QVERIFY(ClickCells(run.Form1, moreCells));
+    QCOMPARE(run.state.Score, secondScore);
+    QVERIFY(ClickNamed(&run.Form2, "Button1"));
+    QCOMPARE(ShownTexts(run.Form2), QStringList{secondText});
+    QCOMPARE(SeenText(run.Form2), secondText);
 }
 
-void TestWindows::resultsWindowHidesAndReopensAsItWas_data()
+void TestCooperationWindows::resultsWindowHidesAndReopensAsItWas_data()
 {
     QTest::addColumn<bool>("byCloseBox");
     QTest::newRow("its Выход button") << false;
     QTest::newRow("its close box") << true;
 }
 
-void TestWindows::resultsWindowHidesAndReopensAsItWas()
+void TestCooperationWindows::resultsWindowHidesAndReopensAsItWas()
 {
     QFETCH(bool, byCloseBox);
-    TWindows windows;
-    QVERIFY(windows.Open());
-    windows.ClickCells({7, 14, 21, 28});
-    windows.Next();
-    QVERIFY(QTest::qWaitForWindowExposed(&windows.Results));
-    windows.PressResult();
-    QCOMPARE(windows.SeenText(), QStringLiteral("Memo2"));
+    TRun run;
+    QVERIFY(Open(run.Form1));
+    QVERIFY(ClickCells(run.Form1, {7, 14, 21, 28}));
+    QVERIFY(ClickNamed(&run.Form1, "Button1"));
+    QVERIFY(QTest::qWaitForWindowExposed(&run.Form2));
+    QVERIFY(ClickNamed(&run.Form2, "Button1"));
+    QCOMPARE(SeenText(run.Form2), QStringLiteral("Memo2"));
 
     if (byCloseBox)
-        QVERIFY(windows.Results.close());
+        QVERIFY(run.Form2.close());
     else
-        QTest::mouseClick(Named<QPushButton>(&windows.Results, QStringLiteral("Button2")), Qt::LeftButton);
-    QVERIFY(!windows.Results.isVisible());
-    QVERIFY(windows.Form.isVisible());
-    QCOMPARE(windows.State.Score, 12);
+        QVERIFY(ClickNamed(&run.Form2, "Button2"));
+    QVERIFY(!run.Form2.isVisible());
+    QVERIFY(run.Form1.isVisible());
+    QCOMPARE(run.state.Score, 12);
 
-    windows.Next();
-    QVERIFY(QTest::qWaitForWindowExposed(&windows.Results));
-    QCOMPARE(windows.ShownTexts(), QStringList{"Memo2"});
-    QCOMPARE(windows.SeenText(), QStringLiteral("Memo2"));
+    QVERIFY(ClickNamed(&run.Form1, "Button1"));
+    QVERIFY(QTest::qWaitForWindowExposed(&run.Form2));
+    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo2"});
+    QCOMPARE(SeenText(run.Form2), QStringLiteral("Memo2"));
 }
 
-void TestWindows::startOverKeepsResultsWindowAsItWas_data()
+void TestCooperationWindows::startOverKeepsResultsWindowAsItWas_data()
 {
     QTest::addColumn<bool>("open");
     QTest::newRow("results window open") << true;
     QTest::newRow("results window hidden") << false;
 }
 
-void TestWindows::startOverKeepsResultsWindowAsItWas()
+void TestCooperationWindows::startOverKeepsResultsWindowAsItWas()
 {
     QFETCH(bool, open);
-    TWindows windows;
-    QVERIFY(windows.Open());
+    TRun run;
+    QVERIFY(Open(run.Form1));
     // Item 1 "Всегда", item 6 "Часто", item 12 "Никогда".
-    windows.ClickCells({7, 40, 78});
-    QCOMPARE(windows.State.Score, 8);
-    windows.Next();
-    QVERIFY(QTest::qWaitForWindowExposed(&windows.Results));
-    windows.PressResult();
-    auto *memo = Named<TMemo>(&windows.Results, QStringLiteral("Memo3"));
+    QVERIFY(ClickCells(run.Form1, {7, 40, 78}));
+    QCOMPARE(run.state.Score, 8);
+    QVERIFY(ClickNamed(&run.Form1, "Button1"));
+    QVERIFY(QTest::qWaitForWindowExposed(&run.Form2));
+    QVERIFY(ClickNamed(&run.Form2, "Button1"));
+    auto *memo = Named<TMemo>(&run.Form2, QStringLiteral("Memo3"));
     const QStringList ownLines = memo->Lines();
     QTest::keyClicks(memo, QStringLiteral("ok! "));
     QCOMPARE(memo->Lines().first(), QStringLiteral("ok! ") + ownLines.first());
     if (!open)
-        QTest::mouseClick(Named<QPushButton>(&windows.Results, QStringLiteral("Button2")), Qt::LeftButton);
+        QVERIFY(ClickNamed(&run.Form2, "Button2"));
 
-    windows.Menu(QStringLiteral("N1"));
+    Named<QAction>(&run.Form1, "N1")->trigger();
 
-    QCOMPARE(windows.State.Score, 0);
-    for (QWidget *panel : windows.Panels(1, 25))
+    QCOMPARE(run.state.Score, 0);
+    for (QWidget *panel : Panels(run.Form1, 1, 25))
         QVERIFY2(!panel->isHidden(), qPrintable(panel->objectName()));
-    for (const TRadioButton *cell : windows.Form.findChildren<TRadioButton *>())
+    for (const TRadioButton *cell : run.Form1.findChildren<TRadioButton *>())
         QVERIFY2(!cell->Checked(), qPrintable(cell->objectName()));
-    QCOMPARE(windows.ShownTexts(), QStringList());
-    QCOMPARE(windows.Results.isVisible(), open);
-    QVERIFY(windows.Form.isVisible());
+    QCOMPARE(ShownTexts(run.Form2), QStringList());
+    QCOMPARE(run.Form2.isVisible(), open);
+    QVERIFY(run.Form1.isVisible());
 
     if (!open) {
-        windows.Next();
-        QVERIFY(QTest::qWaitForWindowExposed(&windows.Results));
-        QCOMPARE(windows.ShownTexts(), QStringList());
+        QVERIFY(ClickNamed(&run.Form1, "Button1"));
+        QVERIFY(QTest::qWaitForWindowExposed(&run.Form2));
+        QCOMPARE(ShownTexts(run.Form2), QStringList());
     }
     // An item answered before the reset counts again, and only the new answers count.
-    windows.ClickCells({7});
-    QCOMPARE(windows.State.Score, 3);
-    windows.PressResult();
-    QCOMPARE(windows.SeenText(), QStringLiteral("Memo3"));
+    QVERIFY(ClickCells(run.Form1, {7}));
+    QCOMPARE(run.state.Score, 3);
+    QVERIFY(ClickNamed(&run.Form2, "Button1"));
+    QCOMPARE(SeenText(run.Form2), QStringLiteral("Memo3"));
     // The next respondent reads the result's own lines, not what the last one typed.
     QCOMPARE(memo->Lines(), ownLines);
 }
 
-void TestWindows::menuCommandsInOrder()
+void TestCooperationWindows::menuCommandsInOrder()
 {
-    TWindows windows;
+    TRun run;
     QStringList names, captions;
-    for (const QAction *action : windows.Form.menuBar()->actions()) {
+    for (const QAction *action : run.Form1.menuBar()->actions()) {
         names << action->objectName();
         captions << action->text();
         QVERIFY(!action->menu());
@@ -604,89 +512,33 @@ void TestWindows::menuCommandsInOrder()
     QCOMPARE(captions, (QStringList{"Начать сначала", "Автор", "Выход"}));
 }
 
-void TestWindows::authorShowsTheNote()
-{
-    TWindows windows;
-    QVERIFY(windows.Open());
-    bool seen = false;
-    QTimer::singleShot(0, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        seen = true;
-        QCOMPARE(box->text(), QString::fromUtf8(cooperation::AuthorshipNote));
-        QCOMPARE(box->windowTitle(), ApplicationTitle());
-        QCOMPARE(box->buttons().size(), 1);
-        box->button(QMessageBox::Ok)->click();
-    });
-    QTimer::singleShot(5000, qApp, [] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-    windows.Menu(QStringLiteral("N2"));
-    QVERIFY(seen);
-    QVERIFY(windows.Form.isVisible());
-}
-
-void TestWindows::closingQuestionnaireEndsTheRun_data()
+void TestCooperationWindows::closingQuestionnaireEndsTheRun_data()
 {
     QTest::addColumn<bool>("byCloseBox");
     QTest::newRow("menu Выход") << false;
     QTest::newRow("close box") << true;
 }
 
-void TestWindows::closingQuestionnaireEndsTheRun()
+void TestCooperationWindows::closingQuestionnaireEndsTheRun()
 {
     QFETCH(bool, byCloseBox);
-    TWindows windows;
-    QTimer::singleShot(0, &windows.Form, [&] {
-        windows.Next();
+    TRun run;
+    QTimer::singleShot(0, &run.Form1, [&] {
+        QVERIFY(ClickNamed(&run.Form1, "Button1"));
         if (byCloseBox)
-            windows.Form.close();
+            run.Form1.close();
         else
-            windows.Menu(QStringLiteral("N3"));
+            Named<QAction>(&run.Form1, "N3")->trigger();
     });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
-    QCOMPARE(RunApplication(windows.Form), 0);
-    QVERIFY(!windows.Form.isVisible());
-    QVERIFY(!windows.Results.isVisible());
+    QCOMPARE(RunApplication(run.Form1), 0);
+    QVERIFY(!run.Form1.isVisible());
+    QVERIFY(!run.Form2.isVisible());
 }
 
-void TestWindows::textsFitAndEncode()
+void TestCooperationWindows::textsScaleWithTheScreen_data()
 {
-    TWindows windows;
-    for (QWidget *panel : windows.Panels(1, 13)) {
-        QString why;
-        QVERIFY2(CaptionFits(qobject_cast<QLabel *>(panel), &why), qPrintable(why));
-    }
-
-    windows.Results.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&windows.Results));
-    const std::pair<const char *, int> lineCounts[] = {{"Memo1", 4}, {"Memo2", 3}, {"Memo3", 4}};
-    for (const auto &[name, lines] : lineCounts) {
-        auto *memo = Named<TMemo>(&windows.Results, QString::fromLatin1(name));
-        memo->show();
-        QCOMPARE(memo->Lines().size(), lines);
-        QString why;
-        QVERIFY2(LinesFit(memo, &why), qPrintable(why));
-        memo->hide();
-    }
-
-    QStringList texts = TextsOf(&windows.Form) + TextsOf(&windows.Results);
-    texts << QString::fromUtf8(cooperation::AuthorshipNote);
-    for (const QString &text : texts)
-        QVERIFY2(RepresentableInCp1251(text), qPrintable(text));
-}
-
-void TestWindows::initTestCase()
-{
-    IgnoreOffscreenPlatformNotes();
-}
-
-void TestWindows::textsScaleWithTheScreen_data()
-{
-    QTest::addColumn<bool>("results");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<TFont>("design");
+    AddScaleColumns();
     QTest::newRow("statement heading") << false << "Panel26" << TFont{"MS Sans Serif", 13, true};
     QTest::newRow("heading never") << false << "Panel27" << TFont{};
     QTest::newRow("heading very rarely") << false << "Panel28" << TFont{};
@@ -698,79 +550,10 @@ void TestWindows::textsScaleWithTheScreen_data()
     QTest::newRow("exit button") << true << "Button2" << TFont{};
 }
 
-void TestWindows::textsScaleWithTheScreen()
+void TestCooperationWindows::cellsTellTheirItemAndAnswer_data()
 {
-    QFETCH(bool, results);
-    QFETCH(QString, name);
-    QFETCH(TFont, design);
-    TWindows windows;
-    QString why;
-    QVERIFY2(InkScalesWithTheScreen(results ? static_cast<TForm *>(&windows.Results) : &windows.Form, name, design, &why),
-             qPrintable(why));
+    AddCellRows(84);
 }
 
-void TestWindows::cellsTellTheirItemAndAnswer_data()
-{
-    QTest::addColumn<int>("number");
-    for (int number = 1; number <= 84; ++number)
-        QTest::addRow("RadioButton%d", number) << number;
-}
-
-// Item 12's name holds both of its statement lines.
-void TestWindows::cellsTellTheirItemAndAnswer()
-{
-    QFETCH(int, number);
-    TWindows windows;
-    auto *cell = Named<TRadioButton>(&windows.Form, QStringLiteral("RadioButton%1").arg(number));
-    QVERIFY(cell);
-    QString why;
-    QVERIFY2(CellTellsWhatTheTableShows(cell, ColumnHeadings(windows.Form), StatementPanels(windows.Form),
-                                        AnswerHolders(windows.Form), &why),
-             qPrintable(why));
-}
-
-void TestWindows::itemsAreReadStatementFirst()
-{
-    TWindows windows;
-    QString why;
-    QVERIFY2(StatementsAreReadBeforeHolders(windows.Form.Client(), AnswerHolders(windows.Form),
-                                            StatementPanels(windows.Form), &why),
-             qPrintable(why));
-}
-
-void TestWindows::revealedResultIsAnnounced()
-{
-    TWindows windows;
-    windows.State.Score = 30;
-    windows.Results.show();
-    QVERIFY(QTest::qWaitForWindowActive(&windows.Results));
-    windows.PressResult();
-    QCOMPARE(windows.ShownTexts(), QStringList{"Memo1"});
-    auto *result = Named<QWidget>(&windows.Results, "Button1");
-    QVERIFY(result->hasFocus());
-    QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Description),
-             windows.Results.Memo(TResultText::Memo1)->toPlainText().simplified());
-}
-
-void TestWindows::keyboardAloneFinishesTheQuestionnaire()
-{
-    TWindows windows;
-    QVERIFY(windows.Open());
-    QStringList keys;
-    QString why;
-    QVERIFY2(FinishByKeys(&windows.Form, windows.Control("Button1"), &windows.Results,
-                          Named<QWidget>(&windows.Results, "Button1"),
-                          [&] { return windows.ShownTexts().size() == 1; }, &keys, &why),
-             qPrintable(why));
-}
-
-void TestWindows::windowFitsTheScreenAndNextCanBeReached()
-{
-    TWindows windows;
-    QString why;
-    QVERIFY2(FitsTheScreenAndReaches(windows.Form, QRect(118, 100, 913, 535), Named<QWidget>(&windows.Form, "Button1"), &why),
-             qPrintable(why));
-}
-
-QTEST_MAIN(TestWindows)
+QTEST_MAIN(TestCooperationWindows)
 #include "tst_windows.moc"

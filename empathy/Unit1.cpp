@@ -33,59 +33,60 @@ constexpr std::array<int, ColumnCount> CellLeft{32, 96, 152, 208, 264, 320};
 constexpr int StatementRight = 641;
 constexpr int HolderRight = 993;
 
-// Item n's row lies at y 32n; rows are 33 pixels high, so neighbours share a pixel line.
+// Item n's row lies at y 32n; rows are 33 pixels high, so neighbours share a pixel line,
+// where the lower row, created later, lies on top.
 constexpr int RowPitch = 32;
 
 struct TRowDesign
 {
     int Item;
-    int StatementLeft;   // 0, or up to 9 pixels left of the content edge, cut off there
-    int StatementShift;  // off the row's y, from item 15 on
-    int StatementHeight;
-    int Holder;          // panel number; its cells are numbered 6 (Holder - 36) - 5 onwards
-    int HolderLeft;
-    int HolderDrop;      // below the row's y
+    int Holder;              // panel number; its cells are numbered 6 (Holder - 36) - 5 onwards
+    int StatementLeft = 0;   // up to 9 pixels left of the content edge, cut off there
+    int StatementShift = 0;  // off the row's y, from item 15 on
+    int StatementHeight = 33;
+    int HolderLeft = 639;
+    int HolderDrop = 0;      // below the row's y
 };
 
 // The rows as they were laid out by hand, unevenly. Items 13 and 20 have swapped their
 // answer holders and cells, and so have items 35 and 36.
 constexpr std::array<TRowDesign, ItemCount> RowDesigns{{
-        {1, 0, 0, 33, 37, 639, 0},
-        {2, -3, 0, 33, 38, 639, 0},
-        {3, 0, 0, 33, 39, 639, 1},
-        {4, 0, 0, 33, 40, 639, 0},
-        {5, -1, 0, 33, 41, 639, 0},
-        {6, 0, 0, 33, 42, 638, 0},
-        {7, 0, 0, 33, 43, 639, 0},
-        {8, 0, 0, 33, 44, 639, 2},
-        {9, -6, 0, 33, 45, 639, 0},
-        {10, 0, 0, 33, 46, 639, 0},
-        {11, 0, 0, 33, 47, 640, 0},
-        {12, -2, 0, 33, 48, 639, 0},
-        {13, 0, 0, 33, 56, 639, 1},
-        {14, 0, 0, 33, 50, 639, 0},
-        {15, 0, 1, 33, 51, 639, 0},
-        {16, 0, 0, 34, 52, 639, 0},
-        {17, -9, 0, 33, 53, 639, 0},
-        {18, 0, -1, 35, 54, 639, 0},
-        {19, 0, 0, 31, 55, 639, 0},
-        {20, 0, 0, 33, 49, 639, 3},
-        {21, -4, 2, 32, 57, 639, 0},
-        {22, 0, 0, 33, 58, 639, 0},
-        {23, 0, -2, 36, 59, 639, 0},
-        {24, -7, 0, 33, 60, 639, 1},
-        {25, 0, 1, 34, 61, 639, 0},
-        {26, 0, 0, 33, 62, 639, 0},
-        {27, 0, -1, 33, 63, 638, 0},
-        {28, -1, 0, 32, 64, 639, 0},
-        {29, 0, 0, 33, 65, 639, 2},
-        {30, 0, 2, 31, 66, 639, 0},
-        {31, -5, 0, 33, 67, 639, 0},
-        {32, 0, -1, 35, 68, 639, 0},
-        {33, 0, 0, 33, 69, 640, 0},
-        {34, -8, 1, 33, 70, 639, 0},
-        {35, 0, 0, 36, 72, 639, 1},
-        {36, 0, -2, 34, 71, 639, 3},
+        {.Item = 1, .Holder = 37},
+        {.Item = 2, .Holder = 38, .StatementLeft = -3},
+        {.Item = 3, .Holder = 39, .HolderDrop = 1},
+        {.Item = 4, .Holder = 40},
+        {.Item = 5, .Holder = 41, .StatementLeft = -1},
+        {.Item = 6, .Holder = 42, .HolderLeft = 638},
+        {.Item = 7, .Holder = 43},
+        {.Item = 8, .Holder = 44, .HolderDrop = 2},
+        {.Item = 9, .Holder = 45, .StatementLeft = -6},
+        {.Item = 10, .Holder = 46},
+        {.Item = 11, .Holder = 47, .HolderLeft = 640},
+        {.Item = 12, .Holder = 48, .StatementLeft = -2},
+        {.Item = 13, .Holder = 56, .HolderDrop = 1},
+        {.Item = 14, .Holder = 50},
+        {.Item = 15, .Holder = 51, .StatementShift = 1},
+        {.Item = 16, .Holder = 52, .StatementHeight = 34},
+        {.Item = 17, .Holder = 53, .StatementLeft = -9},
+        {.Item = 18, .Holder = 54, .StatementShift = -1, .StatementHeight = 35},
+        {.Item = 19, .Holder = 55, .StatementHeight = 31},
+        {.Item = 20, .Holder = 49, .HolderDrop = 3},
+        {.Item = 21, .Holder = 57, .StatementLeft = -4, .StatementShift = 2, .StatementHeight = 32},
+        {.Item = 22, .Holder = 58},
+        {.Item = 23, .Holder = 59, .StatementShift = -2, .StatementHeight = 36},
+        {.Item = 24, .Holder = 60, .StatementLeft = -7, .HolderDrop = 1},
+        {.Item = 25, .Holder = 61, .StatementShift = 1, .StatementHeight = 34},
+        {.Item = 26, .Holder = 62},
+        {.Item = 27, .Holder = 63, .StatementShift = -1, .HolderLeft = 638},
+        {.Item = 28, .Holder = 64, .StatementLeft = -1, .StatementHeight = 32},
+        {.Item = 29, .Holder = 65, .HolderDrop = 2},
+        {.Item = 30, .Holder = 66, .StatementShift = 2, .StatementHeight = 31},
+        {.Item = 31, .Holder = 67, .StatementLeft = -5},
+        {.Item = 32, .Holder = 68, .StatementShift = -1, .StatementHeight = 35},
+        {.Item = 33, .Holder = 69, .HolderLeft = 640},
+        {.Item = 34, .Holder = 70, .StatementLeft = -8, .StatementShift = 1},
+        {.Item = 35, .Holder = 72, .StatementHeight = 36, .HolderDrop = 1},
+        {.Item = 36, .Holder = 71, .StatementShift = -2, .StatementHeight = 34, .HolderDrop = 3},
 }};
 
 constexpr QRect StatementPlace(const TRowDesign &row)
@@ -99,22 +100,18 @@ constexpr QRect HolderPlace(const TRowDesign &row)
     return {row.HolderLeft, RowPitch * row.Item + row.HolderDrop, HolderRight - row.HolderLeft, 33};
 }
 
-TFormDesign Design()
-{
-    TFormDesign design;
-    design.Name = QStringLiteral("Form1");
-    design.Caption = QStringLiteral("Эмпатия");
-    design.Outer = QRect(0, 109, 1026, 630);
-    design.Content = QSize(993, 1221);
-    // Asked for beyond the range, so the window opens at the bottom, "Далее >>>" in view.
-    design.InitialScroll = QPoint(0, 645);
-    return design;
-}
+const TFormDesign FormDesign{
+        .Name = QStringLiteral("Form1"),
+        .Caption = QStringLiteral("Эмпатия"),
+        .Outer = {0, 109, 1026, 630},
+        .Content = {993, 1221},
+        // Asked for beyond the range, so the window opens at the bottom, "Далее >>>" in view.
+        .InitialScroll = {0, 645}};
 
 } // namespace
 
 TForm1::TForm1(TScoreState &state, TForm2 &results)
-    : TForm(Design()), m_state(state), m_results(results)
+    : TForm(FormDesign), m_state(state), m_results(results)
 {
     connect(AddMenuCommand(QStringLiteral("N1"), QStringLiteral("Автор")),
             &QAction::triggered, this, &TForm1::N1Click);
@@ -156,7 +153,6 @@ void TForm1::AnswerCellClick(TRadioButton *cell, int item, int column)
 {
     if (cell->Checked())
         m_state.AddAnswer(item, column);
-    // The statement goes first, then the holder with the item's six cells.
     const TItemRow &row = m_rows[item - 1];
     for (QWidget *statement : row.Statements)
         statement->hide();

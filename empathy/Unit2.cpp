@@ -14,20 +14,15 @@ constexpr std::array<TFont, 4> MemoFonts{MemoFont, MemoFont, MemoFont, MemoFont}
 
 const QRect MemoPlace(0, 0, 401, 273);
 
-TFormDesign Design()
-{
-    TFormDesign design;
-    design.Name = QStringLiteral("Form2");
-    design.Caption = QStringLiteral("Form2");
-    design.Outer = QRect(192, 114, 412, 340);
-    design.Content = QSize(401, 305);
-    return design;
-}
+const TFormDesign FormDesign{.Name = QStringLiteral("Form2"),
+                             .Caption = QStringLiteral("Form2"),
+                             .Outer = {192, 114, 412, 340},
+                             .Content = {401, 305}};
 
 } // namespace
 
 TForm2::TForm2(TScoreState &state)
-    : TForm(Design()), m_state(state)
+    : TForm(FormDesign), m_state(state)
 {
     m_memos = CreateResultMemos<TResultText>(Client(), MemoPlace, MemoFonts, ResultLines);
 

@@ -1,41 +1,17 @@
 #include "scoring.h"
 
+#include "description.h"
 #include "questionnaire/testing/testsupport.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 using namespace empathy;
 
 Q_DECLARE_METATYPE(TResultText)
 
 namespace {
-
-const char *const Captions[] = {"не знаю", "нет, никогда", "иногда", "часто", "почти всегда", "всегда"};
-
-// The points of each answer, written out apart from the program's key: "не знаю" adds
-// nothing and the others 1 to 5, except item 1's "всегда" (0) and item 2's "почти
-// всегда" (5).
-int PointsOf(int item, const QByteArray &caption)
-{
-    if (item == 1 && caption == "всегда")
-        return 0;
-    if (item == 2 && caption == "почти всегда")
-        return 5;
-    for (int points = 0; points < int(std::size(Captions)); ++points) {
-        if (caption == Captions[points])
-            return points;
-    }
-    return -1;
-}
-
-int ColumnOf(const QByteArray &caption)
-{
-    for (const auto &column : AnswerColumns) {
-        if (column.Caption == caption.toStdString())
-            return column.Position;
-    }
-    return 0;
-}
 
 struct TAnswer
 {
@@ -80,9 +56,10 @@ private slots:
 
 void TestEmpathyScoring::answerColumnsBeginWithDontKnow()
 {
-    QCOMPARE(AnswerColumns.size(), std::size(Captions));
+    const QStringList captions = testing::Description().Columns;
+    QCOMPARE(AnswerColumns.size(), std::size_t(captions.size()));
     for (std::size_t i = 0; i < AnswerColumns.size(); ++i) {
-        QCOMPARE(AnswerColumns[i].Caption, std::string_view(Captions[i]));
+        QCOMPARE(QString::fromUtf8(AnswerColumns[i].Caption), captions.at(qsizetype(i)));
         QCOMPARE(AnswerColumns[i].Position, int(i + 1));
     }
 }
@@ -90,76 +67,83 @@ void TestEmpathyScoring::answerColumnsBeginWithDontKnow()
 void TestEmpathyScoring::everyItemAddsItsColumnsPoints_data()
 {
     QTest::addColumn<int>("item");
-    QTest::addColumn<QByteArray>("caption");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("points");
+    const auto program = testing::Description();
     for (int item = 1; item <= ItemCount; ++item) {
-        for (const char *caption : Captions)
-            QTest::addRow("item %d %s", item, caption) << item << QByteArray(caption);
+        for (int column = 1; column <= program.Columns.size(); ++column) {
+            QTest::addRow("item %d %s", item, qUtf8Printable(program.Columns.at(column - 1)))
+                    << item << column << program.Points(item, column).at(0);
+        }
     }
 }
 
 void TestEmpathyScoring::everyItemAddsItsColumnsPoints()
 {
     QFETCH(int, item);
-    QFETCH(QByteArray, caption);
+    QFETCH(int, column);
+    QFETCH(int, points);
     TScoreState state;
     state.Score = 7;
-    state.AddAnswer(item, ColumnOf(caption));
-    QCOMPARE(state.Score, 7 + PointsOf(item, caption));
+    state.AddAnswer(item, column);
+    QCOMPARE(state.Score, 7 + points);
 }
 
 void TestEmpathyScoring::runsOfAnswersSelectTheirText_data()
 {
     QTest::addColumn<TAnswers>("answers");
     QTest::addColumn<int>("score");
-    QTest::addColumn<TResultText>("text");
 
+    // Worked examples: each run's score is added up by hand, apart from the description's key.
     const TAnswers none;
-    QTest::newRow("no answer scores 0, undeveloped") << none << 0 << TResultText::Memo4;
-    QTest::newRow("all don't know score 0, undeveloped") << Same(1, 36, "не знаю") << 0 << TResultText::Memo4;
-    QTest::newRow("item 1 always adds 0") << Same(1, 1, "всегда") << 0 << TResultText::Memo4;
-    QTest::newRow("item 1 almost always adds 4") << Same(1, 1, "почти всегда") << 4 << TResultText::Memo4;
-    QTest::newRow("item 2 almost always adds 5") << Same(2, 2, "почти всегда") << 5 << TResultText::Memo4;
-    QTest::newRow("item 2 always adds 5") << Same(2, 2, "всегда") << 5 << TResultText::Memo4;
-    QTest::newRow("item 3 almost always adds 4") << Same(3, 3, "почти всегда") << 4 << TResultText::Memo4;
+    QTest::newRow("no answer scores 0, undeveloped") << none << 0;
+    QTest::newRow("all don't know score 0, undeveloped") << Same(1, 36, "не знаю") << 0;
+    QTest::newRow("item 1 always adds 0") << Same(1, 1, "всегда") << 0;
+    QTest::newRow("item 1 almost always adds 4") << Same(1, 1, "почти всегда") << 4;
+    QTest::newRow("item 2 almost always adds 5") << Same(2, 2, "почти всегда") << 5;
+    QTest::newRow("item 2 always adds 5") << Same(2, 2, "всегда") << 5;
+    QTest::newRow("item 3 almost always adds 4") << Same(3, 3, "почти всегда") << 4;
     QTest::newRow("11 is undeveloped")
-            << Same(3, 4, "всегда") + Same(5, 5, "нет, никогда") << 11 << TResultText::Memo4;
-    QTest::newRow("12 is low") << Same(3, 4, "всегда") + Same(5, 5, "иногда") << 12 << TResultText::Memo3;
-    QTest::newRow("13 is low") << Same(3, 4, "всегда") + Same(5, 5, "часто") << 13 << TResultText::Memo3;
-    QTest::newRow("35 is low") << Same(3, 9, "всегда") << 35 << TResultText::Memo3;
-    QTest::newRow("36 is low") << Same(3, 9, "всегда") + Same(10, 10, "нет, никогда") << 36 << TResultText::Memo3;
-    QTest::newRow("all never give 36, low") << Same(1, 36, "нет, никогда") << 36 << TResultText::Memo3;
-    QTest::newRow("37 is middle") << Same(3, 9, "всегда") + Same(10, 10, "иногда") << 37 << TResultText::Memo2;
-    QTest::newRow("38 is middle") << Same(3, 9, "всегда") + Same(10, 10, "часто") << 38 << TResultText::Memo2;
+            << Same(3, 4, "всегда") + Same(5, 5, "нет, никогда") << 11;
+    QTest::newRow("12 is low") << Same(3, 4, "всегда") + Same(5, 5, "иногда") << 12;
+    QTest::newRow("13 is low") << Same(3, 4, "всегда") + Same(5, 5, "часто") << 13;
+    QTest::newRow("35 is low") << Same(3, 9, "всегда") << 35;
+    QTest::newRow("36 is low") << Same(3, 9, "всегда") + Same(10, 10, "нет, никогда") << 36;
+    QTest::newRow("all never give 36, low") << Same(1, 36, "нет, никогда") << 36;
+    QTest::newRow("37 is middle") << Same(3, 9, "всегда") + Same(10, 10, "иногда") << 37;
+    QTest::newRow("38 is middle") << Same(3, 9, "всегда") + Same(10, 10, "часто") << 38;
     QTest::newRow("61 is middle")
-            << Same(3, 14, "всегда") + Same(15, 15, "нет, никогда") << 61 << TResultText::Memo2;
-    QTest::newRow("62 is middle") << Same(3, 14, "всегда") + Same(15, 15, "иногда") << 62 << TResultText::Memo2;
-    QTest::newRow("63 is high") << Same(3, 14, "всегда") + Same(15, 15, "часто") << 63 << TResultText::Memo1;
+            << Same(3, 14, "всегда") + Same(15, 15, "нет, никогда") << 61;
+    QTest::newRow("62 is middle") << Same(3, 14, "всегда") + Same(15, 15, "иногда") << 62;
+    QTest::newRow("63 is high") << Same(3, 14, "всегда") + Same(15, 15, "часто") << 63;
     QTest::newRow("maximum 179 is high")
-            << Same(1, 1, "почти всегда") + Same(2, 36, "всегда") << 179 << TResultText::Memo1;
+            << Same(1, 1, "почти всегда") + Same(2, 36, "всегда") << 179;
 }
 
 void TestEmpathyScoring::runsOfAnswersSelectTheirText()
 {
     QFETCH(TAnswers, answers);
     QFETCH(int, score);
-    QFETCH(TResultText, text);
     TScoreState state;
     for (const TAnswer &answer : answers)
-        state.AddAnswer(answer.Item, ColumnOf(answer.Caption));
+        state.AddAnswer(answer.Item, testing::Description().ColumnOf(answer.Caption));
     QCOMPARE(state.Score, score);
-    QCOMPARE(state.RevealedTexts(state.Score), std::vector<TResultText>{text});
+    QCOMPARE(ResultTextNames(testing::Description(), state.RevealedTexts(state.Score)), QStringList{testing::Description().TextFor({score})});
 }
 
 void TestEmpathyScoring::everyReachableScoreSelectsOneText()
 {
-    // The lowest score of each level, from the highest level down.
-    const std::pair<int, TResultText> levels[] = {
-            {63, TResultText::Memo1}, {37, TResultText::Memo2}, {12, TResultText::Memo3}, {0, TResultText::Memo4}};
-    for (int score = 0; score <= 179; ++score) {
-        const auto level = std::find_if(std::begin(levels), std::end(levels),
-                                        [score](const auto &l) { return score >= l.first; });
-        QCOMPARE(TScoreState().RevealedTexts(score), std::vector<TResultText>{level->second});
+    const auto program = testing::Description();
+    // The most the description's key gives: every item answered with its highest points.
+    int highest = 0;
+    for (int item = 1; item <= ItemCount; ++item) {
+        int most = 0;
+        for (int column = 1; column <= program.Columns.size(); ++column)
+            most = std::max(most, program.Points(item, column).at(0));
+        highest += most;
     }
+    for (int score = 0; score <= highest; ++score)
+        QCOMPARE(ResultTextNames(testing::Description(), TScoreState().RevealedTexts(score)), QStringList{program.TextFor({score})});
 }
 
 void TestEmpathyScoring::resultLinesEndOnAFullWord_data()

@@ -1,13 +1,16 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "authorship.h"
+#include "description.h"
 
+#include "questionnaire/run.h"
 #include "questionnaire/testing/testsupport.h"
+#include "questionnaire/testing/windowtests.h"
 
-#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -20,72 +23,10 @@ using namespace questionnaire::testing;
 
 namespace {
 
-// One run of the program: a fresh score shared by fresh windows.
-struct TRun
-{
-    TScoreState state;
-    TForm2 Form2{state};
-    TForm1 Form1{state, Form2};
-};
-
-const QStringList Captions{"не знаю", "нет, никогда", "иногда", "часто", "почти всегда", "всегда"};
-
-// Points of an answer, by the item and the heading a respondent reads above the cell:
-// "не знаю" adds nothing and the others 1 to 5, except item 1's "всегда" (0) and item 2's
-// "почти всегда" (5).
-int PointsUnder(int item, const QString &heading)
-{
-    if (item == 1 && heading == "всегда")
-        return 0;
-    if (item == 2 && heading == "почти всегда")
-        return 5;
-    return int(Captions.indexOf(heading));
-}
-
-QList<QWidget *> ColumnHeadings(const TForm1 &form)
-{
-    return PanelsWhere(form.Client(), [](const QLabel *panel) { return Captions.contains(panel->text()); });
-}
-
-// Statements are the captioned panels below the heading row; answer holders have no caption.
-QList<QWidget *> StatementPanels(const TForm1 &form)
-{
-    return PanelsWhere(form.Client(), [](const QLabel *panel) { return panel->y() > 0 && !panel->text().isEmpty(); });
-}
-
-// Answer holders are the caption-less panels that hold the cells.
-QList<QWidget *> AnswerHolders(const TForm1 &form)
-{
-    return PanelsWhere(form.Client(), [](const QLabel *panel) { return !panel->findChildren<TRadioButton *>().isEmpty(); });
-}
-
 // Panel n shows the statement of item n.
 int ItemOf(const QWidget *statement)
 {
     return statement->objectName().mid(QStringLiteral("Panel").size()).toInt();
-}
-
-// The cell that a respondent clicks to give the answer under `heading` to the item.
-TRadioButton *CellOf(const TForm1 &form, int item, const QString &heading)
-{
-    const QList<QWidget *> headings = ColumnHeadings(form);
-    const QList<QWidget *> statements = StatementPanels(form);
-    for (TRadioButton *cell : form.findChildren<TRadioButton *>()) {
-        const auto *above = qobject_cast<TPanel *>(HeadingAbove(headings, cell, form.Client()));
-        const QWidget *row = BesideInRow(statements, cell, form.Client());
-        if (above && row && above->text() == heading && ItemOf(row) == item)
-            return cell;
-    }
-    return nullptr;
-}
-
-bool Answer(const TForm1 &form, int item, const QString &heading)
-{
-    TRadioButton *cell = CellOf(form, item, heading);
-    if (!cell)
-        return false;
-    QTest::mouseClick(cell, Qt::LeftButton);
-    return true;
 }
 
 QList<TMemo *> Memos(const TForm2 &form)
@@ -94,30 +35,36 @@ QList<TMemo *> Memos(const TForm2 &form)
             form.Memo(TResultText::Memo3), form.Memo(TResultText::Memo4)};
 }
 
-// Names of the result texts that the results window has made visible.
-QStringList ShownTexts(const TForm2 &form)
-{
-    const QList<TMemo *> memos = Memos(form);
-    return VisibleNames({memos.begin(), memos.end()});
-}
-
-// The result text that a respondent sees at the middle of the text place.
-QString SeenText(const TForm2 &form)
-{
-    QWidget *child = form.Client()->childAt(QPoint(200, 136));
-    while (child && child->parentWidget() != form.Client())
-        child = child->parentWidget();
-    return child ? child->objectName() : QString();
-}
-
 } // namespace
 
-class TestEmpathyWindows : public QObject
+class TestEmpathyWindows : public TWindowTests
 {
     Q_OBJECT
 
+public:
+    TestEmpathyWindows() : TWindowTests(empathy::testing::Description(), QString::fromUtf8(AuthorshipNote)) {}
+
+protected:
+    int ItemOfRow(const TForm &questionnaire, const QWidget *control) const override
+    {
+        const QWidget *statement =
+                BesideInRow(StatementPanels(questionnaire), control, questionnaire.Client());
+        return statement ? ItemOf(statement) : 0;
+    }
+    QList<TResultLines> ResultLines() const override
+    {
+        return {{"Memo1", "Высокий уровень эмпатии", 20},
+                {"Memo2", "Средний уровень эмпатии", 18},
+                {"Memo3", "Низкий уровень эмпатии", 15},
+                {"Memo4", "Очень низкий уровень эмпатии", 16}};
+    }
+    void CheckOwnTexts(const TForm &questionnaire, const TForm &results) const override;
+
+private:
+    // One run of the program: a fresh score shared by fresh windows.
+    using TRun = TRunOf<TScoreState, TForm1, TForm2>;
+
 private slots:
-    void initTestCase();
     void cellScoresItsColumnAndHidesItsRow_data();
     void cellScoresItsColumnAndHidesItsRow();
     void answeringEveryItemLeavesHeadingsAndNext_data();
@@ -138,34 +85,32 @@ private slots:
     void windowsHaveTheirFrameCaptionAndMenu();
     void windowOpensScrolledToTheBottom();
     void mouseAnswerLeavesTheViewWhereItIs_data();
-    void mouseAnswerLeavesTheViewWhereItIs();
     void uppermostTextIsMemo4();
 
-    void textsFitTheirControls();
     void textsScaleWithTheScreen_data();
-    void textsScaleWithTheScreen();
-    void textsAreInCodePage1251();
-    void authorCommandShowsTheNote();
-
     void cellsTellTheirItemAndAnswer_data();
-    void cellsTellTheirItemAndAnswer();
-    void itemsAreReadStatementFirst();
-    void revealedResultIsAnnounced();
-    void keyboardAloneFinishesTheQuestionnaire();
-    void windowFitsTheScreenAndNextCanBeReached();
 };
 
-void TestEmpathyWindows::initTestCase()
+// A statement is one sentence, and where its panel starts left of the content edge, the
+// caption, centred on the whole panel, still lies within the part in view. (That no line of
+// a result text ends on a short word is checked with the texts, in tst_scoring.)
+void TestEmpathyWindows::CheckOwnTexts(const TForm &questionnaire, const TForm &) const
 {
-    IgnoreOffscreenPlatformNotes();
-    InitializeApplication();
+    for (QWidget *widget : StatementPanels(questionnaire)) {
+        const auto *panel = static_cast<TPanel *>(widget);
+        const QString statement = panel->text();
+        QVERIFY2(statement.endsWith('.') && !statement.contains(QRegularExpression("[.!?] ")),
+                 qPrintable(statement));
+        const int cut = qMax(0, -panel->x());
+        QVERIFY2(QFontMetrics(panel->font()).horizontalAdvance(statement)
+                         <= panel->contentsRect().width() - 2 * cut,
+                 qPrintable(statement));
+    }
 }
 
 void TestEmpathyWindows::cellScoresItsColumnAndHidesItsRow_data()
 {
-    QTest::addColumn<int>("cell");
-    for (int cell = 1; cell <= 216; ++cell)
-        QTest::addRow("RadioButton%d", cell) << cell;
+    AddCellRows(216);
 }
 
 void TestEmpathyWindows::cellScoresItsColumnAndHidesItsRow()
@@ -177,14 +122,14 @@ void TestEmpathyWindows::cellScoresItsColumnAndHidesItsRow()
     auto *button = Named<TRadioButton>(&run.Form1, QStringLiteral("RadioButton%1").arg(cell));
     QVERIFY(button);
 
-    auto *heading = qobject_cast<TPanel *>(HeadingAbove(ColumnHeadings(run.Form1), button, client));
-    QVERIFY2(heading, "the cell's centre lies under no column heading");
+    QVERIFY2(ColumnOf(run.Form1, button) > 0, "the cell's centre lies under no column heading");
     QWidget *statement = BesideInRow(StatementPanels(run.Form1), button, client);
     QVERIFY2(statement, "no statement panel shares the cell's row");
     QWidget *holder = button->parentWidget();
+    const std::vector<int> points = PointsOf(run.Form1, button);
 
     QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(run.state.Score, PointsUnder(ItemOf(statement), heading->text()));
+    QCOMPARE(run.state.Score, points[0]);
 
     for (QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         const bool answered = control == statement || control == holder;
@@ -483,7 +428,7 @@ void TestEmpathyWindows::windowsHaveTheirFrameCaptionAndMenu()
     run.Form1.show();
     run.Form2.show();
     QVERIFY(QTest::qWaitForWindowExposed(&run.Form2));
-    QTRY_COMPARE(run.Form1.frameGeometry(), QRect(0, 109, 1026, 630));
+    QTRY_COMPARE(run.Form1.frameGeometry(), Program().QuestionnaireOuter);
     QTRY_COMPARE(run.Form2.frameGeometry(), QRect(192, 114, 412, 340));
     QCOMPARE(run.Form1.windowTitle(), QStringLiteral("Эмпатия"));
     QCOMPARE(run.Form2.windowTitle(), QStringLiteral("Form2"));
@@ -517,24 +462,7 @@ void TestEmpathyWindows::windowOpensScrolledToTheBottom()
 
 void TestEmpathyWindows::mouseAnswerLeavesTheViewWhereItIs_data()
 {
-    QTest::addColumn<int>("item");
-    QTest::addColumn<QString>("column");
-    for (int item = 1; item <= ItemCount; ++item)
-        QTest::addRow("item %d", item) << item << Captions[(item - 1) % Captions.size()];
-}
-
-// The view in the middle of its range, so that the focus may pass on to a cell out of view;
-// the view must not follow it, or the respondent's next click lands on another row.
-void TestEmpathyWindows::mouseAnswerLeavesTheViewWhereItIs()
-{
-    QFETCH(int, item);
-    QFETCH(QString, column);
-    TRun run;
-    QVERIFY(ShowActive(&run.Form1));
-    TRadioButton *cell = CellOf(run.Form1, item, column);
-    QVERIFY(cell);
-    QString why;
-    QVERIFY2(MouseAnswerKeepsView(cell, run.Form1.ScrollBox(), {0.5, 0.5}, &why), qPrintable(why));
+    AddMouseAnswerRows(ItemCount);
 }
 
 void TestEmpathyWindows::uppermostTextIsMemo4()
@@ -552,72 +480,9 @@ void TestEmpathyWindows::uppermostTextIsMemo4()
         QVERIFY(!memo->isReadOnly());
 }
 
-void TestEmpathyWindows::textsFitTheirControls()
-{
-    TRun run;
-    QString why;
-    for (const TPanel *panel : run.Form1.findChildren<TPanel *>())
-        QVERIFY2(CaptionFits(panel, &why), qPrintable(why));
-
-    // A statement is one sentence, and where its panel starts left of the content edge,
-    // the caption, centred on the whole panel, still lies within the part in view.
-    for (QWidget *widget : StatementPanels(run.Form1)) {
-        const auto *panel = static_cast<TPanel *>(widget);
-        const QString statement = panel->text();
-        QVERIFY2(statement.endsWith('.') && !statement.contains(QRegularExpression("[.!?] ")),
-                 qPrintable(statement));
-        const int cut = qMax(0, -panel->x());
-        QVERIFY2(QFontMetrics(panel->font()).horizontalAdvance(statement)
-                         <= panel->contentsRect().width() - 2 * cut,
-                 qPrintable(statement));
-    }
-
-    const QList<QPair<QString, int>> openings{{"Высокий уровень эмпатии", 20},
-                                              {"Средний уровень эмпатии", 18},
-                                              {"Низкий уровень эмпатии", 15},
-                                              {"Очень низкий уровень эмпатии", 16}};
-    // A preposition goes to the next line with its word, never hangs at a line's end.
-    const QRegularExpression hanging(" (без|в|во|для|до|за|из|к|ко|на|о|об|от|по|под|при|с|со|у)$");
-    run.Form2.show();
-    const QList<TMemo *> memos = Memos(run.Form2);
-    for (int i = 0; i < memos.size(); ++i) {
-        TMemo *memo = memos[i];
-        QVERIFY2(memo->Lines().first().startsWith(openings[i].first), qPrintable(memo->objectName()));
-        QCOMPARE(memo->Lines().size(), openings[i].second);
-        for (const QString &line : memo->Lines())
-            QVERIFY2(!line.contains(hanging), qPrintable(line));
-        memo->show();
-        QVERIFY2(LinesFit(memo, &why), qPrintable(why));
-        memo->hide();
-    }
-}
-
-void TestEmpathyWindows::textsAreInCodePage1251()
-{
-    TRun run;
-    const QStringList texts = TextsOf(&run.Form1) + TextsOf(&run.Form2)
-            + QStringList{QString::fromUtf8(AuthorshipNote)};
-    for (const QString &text : texts)
-        QVERIFY2(RepresentableInCp1251(text), qPrintable(text));
-}
-
-void TestEmpathyWindows::authorCommandShowsTheNote()
-{
-    TRun run;
-    run.Form1.show();
-    const TMessageSeen message = MessageShownBy([&] { Named<QAction>(&run.Form1, "N1")->trigger(); });
-    QVERIFY(message.Shown);
-    QCOMPARE(message.Text, QString::fromUtf8(AuthorshipNote));
-    QCOMPARE(message.Title, ApplicationTitle());
-    QVERIFY(message.OkOnly && message.NoIcon && message.ApplicationModal);
-    QVERIFY(!message.Text.isEmpty() && !message.Text.contains('\n'));
-}
-
 void TestEmpathyWindows::textsScaleWithTheScreen_data()
 {
-    QTest::addColumn<bool>("results");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<TFont>("design");
+    AddScaleColumns();
     QTest::newRow("statement heading") << false << "Panel73" << TFont{"MS Sans Serif", 24, true};
     QTest::newRow("heading don't know") << false << "Panel74" << TFont{};
     QTest::newRow("heading almost always") << false << "Panel78" << TFont{};
@@ -629,76 +494,9 @@ void TestEmpathyWindows::textsScaleWithTheScreen_data()
     QTest::newRow("exit button") << true << "Button2" << TFont{};
 }
 
-void TestEmpathyWindows::textsScaleWithTheScreen()
-{
-    QFETCH(bool, results);
-    QFETCH(QString, name);
-    QFETCH(TFont, design);
-    TRun run;
-    QString why;
-    QVERIFY2(InkScalesWithTheScreen(results ? static_cast<TForm *>(&run.Form2) : &run.Form1, name, design, &why),
-             qPrintable(why));
-}
-
 void TestEmpathyWindows::cellsTellTheirItemAndAnswer_data()
 {
-    QTest::addColumn<int>("cell");
-    for (int cell = 1; cell <= 216; ++cell)
-        QTest::addRow("RadioButton%d", cell) << cell;
-}
-
-void TestEmpathyWindows::cellsTellTheirItemAndAnswer()
-{
-    QFETCH(int, cell);
-    TRun run;
-    auto *button = Named<TRadioButton>(&run.Form1, QStringLiteral("RadioButton%1").arg(cell));
-    QVERIFY(button);
-    QString why;
-    QVERIFY2(CellTellsWhatTheTableShows(button, ColumnHeadings(run.Form1), StatementPanels(run.Form1),
-                                        AnswerHolders(run.Form1), &why),
-             qPrintable(why));
-}
-
-void TestEmpathyWindows::itemsAreReadStatementFirst()
-{
-    TRun run;
-    QString why;
-    QVERIFY2(StatementsAreReadBeforeHolders(run.Form1.Client(), AnswerHolders(run.Form1),
-                                            StatementPanels(run.Form1), &why),
-             qPrintable(why));
-}
-
-void TestEmpathyWindows::revealedResultIsAnnounced()
-{
-    TRun run;
-    run.Form2.show();
-    QVERIFY(QTest::qWaitForWindowActive(&run.Form2));
-    auto *result = Named<QWidget>(&run.Form2, "Button1");
-    QVERIFY(ClickNamed(&run.Form2, "Button1"));
-    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo4"});
-    QVERIFY(result->hasFocus());
-    QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Description),
-             run.Form2.Memo(TResultText::Memo4)->toPlainText().simplified());
-}
-
-void TestEmpathyWindows::keyboardAloneFinishesTheQuestionnaire()
-{
-    TRun run;
-    run.Form1.show();
-    QStringList keys;
-    QString why;
-    QVERIFY2(FinishByKeys(&run.Form1, Named<QWidget>(&run.Form1, "Button1"), &run.Form2,
-                          Named<QWidget>(&run.Form2, "Button1"),
-                          [&] { return ShownTexts(run.Form2).size() == 1; }, &keys, &why),
-             qPrintable(why));
-}
-
-void TestEmpathyWindows::windowFitsTheScreenAndNextCanBeReached()
-{
-    TRun run;
-    QString why;
-    QVERIFY2(FitsTheScreenAndReaches(run.Form1, QRect(0, 109, 1026, 630), Named<QWidget>(&run.Form1, "Button1"), &why),
-             qPrintable(why));
+    AddCellRows(216);
 }
 
 QTEST_MAIN(TestEmpathyWindows)

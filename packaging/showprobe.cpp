@@ -4,16 +4,18 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 
 namespace {
 
 // Reports the window's caption, its window class (what X11's WM_CLASS names and a desktop
-// entry's StartupWMClass must match), the sizes at which its icon draws and which of the
-// faces the windows are drawn with are known to the program.
+// entry's StartupWMClass must match), the sizes at which its icon draws, which of the faces
+// the windows are drawn with are known to the program, and the Qt platform it runs on.
 void Report(const QWidget &window)
 {
     QStringList iconSizes;
@@ -27,12 +29,17 @@ void Report(const QWidget &window)
         if (families.contains(QLatin1String(face)))
             faces << QLatin1String(face);
     }
-    std::printf("shown: %s\nclass: %s\nicon: %s\nfonts: %s\n", qPrintable(window.windowTitle()),
-                qPrintable(QCoreApplication::applicationName()),
-                qPrintable(iconSizes.join(QLatin1Char(' '))), qPrintable(faces.join(QLatin1Char(';'))));
+    std::printf("shown: %s\nclass: %s\nicon: %s\nfonts: %s\nplatform: %s\n",
+                qPrintable(window.windowTitle()), qPrintable(QCoreApplication::applicationName()),
+                qPrintable(iconSizes.join(QLatin1Char(' '))), qPrintable(faces.join(QLatin1Char(';'))),
+                qPrintable(QGuiApplication::platformName()));
     std::fflush(stdout);
 }
 
+// Reports the first window when it is shown and ends the run once the platform has put
+// that window on the screen (its first expose): a Wayland compositor has then configured
+// it. Qt 6.4's Wayland client can hang at exit when the run ends before that, with the
+// compositor's first answers still on their way.
 class TShowProbe : public QObject
 {
 public:
@@ -44,8 +51,12 @@ protected:
         if (!m_reported && event->type() == QEvent::Show && watched->isWidgetType()
             && static_cast<QWidget *>(watched)->isWindow()) {
             m_reported = true;
+            m_window = static_cast<QWidget *>(watched)->windowHandle();
             Report(*static_cast<QWidget *>(watched));
-            // The window is shown before the event loop runs, so the quit waits for the loop.
+        } else if (m_window && watched == m_window && event->type() == QEvent::Expose
+                   && m_window->isExposed()) {
+            m_window = nullptr;
+            // The quit waits for the event loop, which the window may be shown before.
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         }
         return false;
@@ -53,6 +64,7 @@ protected:
 
 private:
     bool m_reported = false;
+    QPointer<QWindow> m_window;
 };
 
 void InstallShowProbe()

@@ -222,7 +222,7 @@ struct TFormDesign
     // Scroll position asked for when the window opens; lowered to what the range allows.
     // Where it reaches the end of the range that Outer gives, the window opens at the end
     // of its own range, also where it was reduced to fit its screen.
-    QPoint InitialScroll;
+    QPoint InitialScroll = {};
     bool ToolWindow = false;
     TColor Color = clBtnFace;
     TFont Font = DefaultFont;

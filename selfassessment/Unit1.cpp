@@ -6,8 +6,6 @@
 #include <QAction>
 #include <QShortcut>
 
-#include <vector>
-
 namespace selfassessment {
 
 using namespace questionnaire;
@@ -28,60 +26,96 @@ const std::array<TPanelDesign, 7> HeadingDesigns{{
 // centre then lies under the column's heading.
 constexpr std::array<int, ColumnCount> CellLeft{32, 112, 176, 240, 304};
 
-// The answer column of each cell of a holder, in the order of the cells' numbers. Only
-// the first holder has its cells in column order.
+// Only the first holder has its cells in column order.
 constexpr std::array<int, ColumnCount> FirstHolderColumns{1, 2, 3, 4, 5};
 constexpr std::array<int, ColumnCount> HolderColumns{1, 2, 5, 4, 3};
+
+// Item n's row begins at y 40 + 24 (n - 1); its holder lies 8 higher.
+constexpr int RowTop(int item) { return 40 + 24 * (item - 1); }
 
 struct TRowDesign
 {
     int Item;
-    QRect NumberPlace;
     int Statement; // panel number
-    QRect StatementPlace;
+    int Holder;    // group box number
+    // Rows overlap their neighbours by 1 pixel up to item 14 and by 5 from item 15; each
+    // is created after the one above and so lies over it.
+    int Height = 25;
+    // The number cell's top lies this far below the row's; its bottom is the row's.
+    int NumberInset = 0;
     TFont StatementFont = DefaultFont;
-    int Holder; // group box number
-    QRect HolderPlace;
+    // The answer column of each cell of the holder, in the order of the cells' numbers.
+    std::array<int, ColumnCount> CellColumns = HolderColumns;
 };
 
-std::vector<TRowDesign> RowDesigns()
+// Panel36 is the statements' heading, so the statement panels skip its number. Items 13
+// and 14 have swapped their answer holders and cells.
+constexpr std::array<TRowDesign, ItemCount> RowDesigns{{
+        {.Item = 1, .Statement = 34, .Holder = 1, .CellColumns = FirstHolderColumns},
+        {.Item = 2, .Statement = 35, .Holder = 2},
+        {.Item = 3, .Statement = 37, .Holder = 3, .NumberInset = 1},
+        {.Item = 4, .Statement = 38, .Holder = 4},
+        {.Item = 5, .Statement = 39, .Holder = 5},
+        {.Item = 6, .Statement = 40, .Holder = 6},
+        {.Item = 7, .Statement = 41, .Holder = 7},
+        {.Item = 8, .Statement = 42, .Holder = 8},
+        {.Item = 9, .Statement = 43, .Holder = 9},
+        {.Item = 10, .Statement = 44, .Holder = 10},
+        {.Item = 11, .Statement = 45, .Holder = 11},
+        {.Item = 12, .Statement = 46, .Holder = 12},
+        {.Item = 13, .Statement = 47, .Holder = 14, .StatementFont = {"MS Sans Serif", 5}},
+        {.Item = 14, .Statement = 48, .Holder = 13},
+        {.Item = 15, .Statement = 49, .Holder = 15, .Height = 29},
+        {.Item = 16, .Statement = 50, .Holder = 16, .Height = 29},
+        {.Item = 17, .Statement = 51, .Holder = 17, .Height = 29},
+        {.Item = 18, .Statement = 52, .Holder = 18, .Height = 29},
+        {.Item = 19, .Statement = 53, .Holder = 19, .Height = 29},
+        {.Item = 20, .Statement = 54, .Holder = 20, .Height = 29},
+        {.Item = 21, .Statement = 55, .Holder = 21, .Height = 29},
+        {.Item = 22, .Statement = 56, .Holder = 22, .Height = 29},
+        {.Item = 23, .Statement = 57, .Holder = 23, .Height = 29},
+        {.Item = 24, .Statement = 58, .Holder = 24, .Height = 29},
+        {.Item = 25, .Statement = 59, .Holder = 25, .Height = 29},
+        {.Item = 26, .Statement = 60, .Holder = 26, .Height = 29},
+        {.Item = 27, .Statement = 61, .Holder = 27, .Height = 29},
+        {.Item = 28, .Statement = 62, .Holder = 28, .Height = 29},
+        {.Item = 29, .Statement = 63, .Holder = 29, .Height = 29},
+        {.Item = 30, .Statement = 64, .Holder = 30, .Height = 29},
+        {.Item = 31, .Statement = 65, .Holder = 31, .Height = 29},
+        {.Item = 32, .Statement = 66, .Holder = 32, .Height = 29},
+}};
+
+constexpr QRect NumberPlace(const TRowDesign &row)
 {
-    std::vector<TRowDesign> rows;
-    for (int item = 1; item <= ItemCount; ++item) {
-        const int top = 40 + 24 * (item - 1);
-        // Rows overlap their neighbours by 1 pixel up to item 14 and by 5 from item 15.
-        const int height = item <= 14 ? 25 : 29;
-        TRowDesign row;
-        row.Item = item;
-        row.NumberPlace = {0, top, 49, height};
-        row.Statement = item <= 2 ? 33 + item : 34 + item;
-        row.StatementPlace = {48, top, 401, height};
-        row.Holder = item;
-        row.HolderPlace = {448, top - 8, 345, 33};
-        rows.push_back(row);
-    }
-    rows[3 - 1].NumberPlace = {0, rows[3 - 1].NumberPlace.top() + 1, 49, 24};
-    rows[13 - 1].StatementFont = {"MS Sans Serif", 5};
-    std::swap(rows[13 - 1].Holder, rows[14 - 1].Holder);
-    return rows;
+    return {0, RowTop(row.Item) + row.NumberInset, 49, row.Height - row.NumberInset};
 }
 
-TFormDesign Design()
+constexpr QRect StatementPlace(const TRowDesign &row)
 {
-    TFormDesign design;
-    design.Name = QStringLiteral("Form1");
-    design.Caption = QStringLiteral("\"САМООЦЕНКА ЛИЧНОСТИ СТАРШЕКЛАСНИКА\"");
-    design.Outer = QRect(174, 49, 814, 681);
-    design.Content = QSize(793, 847);
-    design.InitialScroll = QPoint(0, 212);
-    design.ToolWindow = true;
-    return design;
+    return {48, RowTop(row.Item), 401, row.Height};
 }
+
+constexpr QRect HolderPlace(const TRowDesign &row)
+{
+    return {448, RowTop(row.Item) - 8, 345, 33};
+}
+
+constexpr TPanelDesign NextDesign{.Name = "Panel72",
+                                  .Caption = "Далее",
+                                  .Place = {0, 805, 793, 42},
+                                  .Font = {"MS Sans Serif", 19, false, clGreen}};
+
+const TFormDesign FormDesign{.Name = QStringLiteral("Form1"),
+                             .Caption = QStringLiteral("\"САМООЦЕНКА ЛИЧНОСТИ СТАРШЕКЛАСНИКА\""),
+                             .Outer = {174, 49, 814, 681},
+                             .Content = {793, 847},
+                             .InitialScroll = {0, 212},
+                             .ToolWindow = true};
 
 } // namespace
 
 TForm1::TForm1(TScoreState &state, TForm2 &results)
-    : TForm(Design()), m_state(state), m_results(results)
+    : TForm(FormDesign), m_state(state), m_results(results)
 {
     connect(AddMenuCommand(QStringLiteral("N1"), QStringLiteral("Новое тестирование")),
             &QAction::triggered, this, &TForm1::N1Click);
@@ -93,23 +127,22 @@ TForm1::TForm1(TScoreState &state, TForm2 &results)
     for (const TPanelDesign &heading : HeadingDesigns)
         CreatePanel(Client(), heading);
 
-    for (const TRowDesign &row : RowDesigns()) {
-        new TPanel(Client(), QStringLiteral("Panel%1").arg(row.Item + 1), row.NumberPlace,
+    for (const TRowDesign &row : RowDesigns) {
+        new TPanel(Client(), QStringLiteral("Panel%1").arg(row.Item + 1), NumberPlace(row),
                    QString::number(row.Item));
         const QString text = ToQString(Statements[row.Item - 1]);
         auto *statement = new TPanel(Client(), QStringLiteral("Panel%1").arg(row.Statement),
-                                     row.StatementPlace, text);
+                                     StatementPlace(row), text);
         statement->SetFont(row.StatementFont);
         auto *holder = new TGroupBox(Client(), QStringLiteral("GroupBox%1").arg(row.Holder),
-                                     row.HolderPlace);
+                                     HolderPlace(row));
         DescribeAnswerHolder(holder, row.Item, ItemCount, text, AnswerColumns);
         m_rows[row.Item - 1] = {{statement}, holder};
         m_holders[row.Holder - 1] = holder;
 
-        const auto &columns = row.Holder == 1 ? FirstHolderColumns : HolderColumns;
         for (int i = 0; i < ColumnCount; ++i) {
             const int number = ColumnCount * (row.Holder - 1) + i + 1;
-            const int column = columns[i];
+            const int column = row.CellColumns[i];
             auto *cell = new TRadioButton(holder, QStringLiteral("RadioButton%1").arg(number),
                                           QRect(CellLeft[column - 1], 8, 17, 17));
             m_cells[number - 1] = cell;
@@ -120,8 +153,7 @@ TForm1::TForm1(TScoreState &state, TForm2 &results)
     }
     SetReadingOrder(m_rows);
 
-    TPanel *next = CreatePanel(Client(), {"Panel72", "Далее", {0, 805, 793, 42},
-                                          {"MS Sans Serif", 19, false, clGreen}});
+    TPanel *next = CreatePanel(Client(), NextDesign);
     connect(next, &TPanel::Click, this, &TForm1::Panel72Click);
     // "Далее" takes no focus, so the keyboard reaches it through the window.
     connect(AddKeyCommand({Qt::Key_Return, Qt::Key_Enter}), &QShortcut::activated,

@@ -17,20 +17,15 @@ constexpr std::array<TFont, 3> MemoFonts{{
 
 const QRect MemoPlace(0, 0, 345, 161);
 
-TFormDesign Design()
-{
-    TFormDesign design;
-    design.Name = QStringLiteral("Form2");
-    design.Caption = QStringLiteral("Результаты тестирования");
-    design.Outer = QRect(380, 183, 380, 256);
-    design.Content = QSize(345, 209);
-    return design;
-}
+const TFormDesign FormDesign{.Name = QStringLiteral("Form2"),
+                             .Caption = QStringLiteral("Результаты тестирования"),
+                             .Outer = {380, 183, 380, 256},
+                             .Content = {345, 209}};
 
 } // namespace
 
 TForm2::TForm2(TScoreState &state)
-    : TForm(Design()), m_state(state)
+    : TForm(FormDesign), m_state(state)
 {
     m_memos = CreateResultMemos<TResultText>(Client(), MemoPlace, MemoFonts, ResultLines);
 

@@ -1,5 +1,6 @@
 #include "scoring.h"
 
+#include "description.h"
 #include "questionnaire/testing/testsupport.h"
 
 #include <QTest>
@@ -9,27 +10,6 @@ using namespace selfassessment;
 Q_DECLARE_METATYPE(TResultText)
 
 namespace {
-
-// The points of each answer, written out apart from the program's key.
-int PointsOf(const char *caption)
-{
-    const std::pair<const char *, int> points[] = {
-            {"Очень часто", 4}, {"Часто", 3}, {"Иногда", 2}, {"Редко", 1}, {"Никогда", 0}};
-    for (const auto &[name, value] : points) {
-        if (qstrcmp(name, caption) == 0)
-            return value;
-    }
-    return -1;
-}
-
-int ColumnOf(const char *caption)
-{
-    for (const auto &column : AnswerColumns) {
-        if (column.Caption == caption)
-            return column.Position;
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -52,10 +32,10 @@ private slots:
 
 void TestSelfAssessmentScoring::answerColumnsAreTheFrequencyScale()
 {
-    const char *captions[] = {"Очень часто", "Часто", "Иногда", "Редко", "Никогда"};
-    QCOMPARE(AnswerColumns.size(), std::size(captions));
+    const QStringList captions = testing::Description().Columns;
+    QCOMPARE(AnswerColumns.size(), std::size_t(captions.size()));
     for (std::size_t i = 0; i < AnswerColumns.size(); ++i) {
-        QCOMPARE(AnswerColumns[i].Caption, std::string_view(captions[i]));
+        QCOMPARE(QString::fromUtf8(AnswerColumns[i].Caption), captions.at(qsizetype(i)));
         QCOMPARE(AnswerColumns[i].Position, int(i + 1));
     }
 }
@@ -63,44 +43,47 @@ void TestSelfAssessmentScoring::answerColumnsAreTheFrequencyScale()
 void TestSelfAssessmentScoring::everyItemAddsItsColumnsPoints_data()
 {
     QTest::addColumn<int>("item");
-    QTest::addColumn<QByteArray>("caption");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("points");
+    const auto program = testing::Description();
     for (int item = 1; item <= ItemCount; ++item) {
-        for (const char *caption : {"Очень часто", "Часто", "Иногда", "Редко", "Никогда"})
-            QTest::addRow("item %d %s", item, caption) << item << QByteArray(caption);
+        for (int column = 1; column <= program.Columns.size(); ++column) {
+            QTest::addRow("item %d %s", item, qUtf8Printable(program.Columns.at(column - 1)))
+                    << item << column << program.Points(item, column).at(0);
+        }
     }
 }
 
 void TestSelfAssessmentScoring::everyItemAddsItsColumnsPoints()
 {
     QFETCH(int, item);
-    QFETCH(QByteArray, caption);
+    QFETCH(int, column);
+    QFETCH(int, points);
     TScoreState state;
     state.Score = 7;
-    state.AddAnswer(item, ColumnOf(caption.constData()));
-    QCOMPARE(state.Score, 7 + PointsOf(caption.constData()));
+    state.AddAnswer(item, column);
+    QCOMPARE(state.Score, 7 + points);
 }
 
 void TestSelfAssessmentScoring::scoreSelectsExactlyOneText_data()
 {
     QTest::addColumn<int>("score");
-    QTest::addColumn<TResultText>("text");
-    QTest::newRow("0 is high") << 0 << TResultText::Memo1;
-    QTest::newRow("25 is high") << 25 << TResultText::Memo1;
-    QTest::newRow("26 is middle") << 26 << TResultText::Memo2;
-    QTest::newRow("32 is middle") << 32 << TResultText::Memo2;
-    QTest::newRow("40 is middle") << 40 << TResultText::Memo2;
-    QTest::newRow("45 is middle") << 45 << TResultText::Memo2;
-    QTest::newRow("46 is low") << 46 << TResultText::Memo3;
-    QTest::newRow("47 is low") << 47 << TResultText::Memo3;
-    QTest::newRow("64 is low") << 64 << TResultText::Memo3;
-    QTest::newRow("128 is low") << 128 << TResultText::Memo3;
+    QTest::newRow("0 is high") << 0;
+    QTest::newRow("25 is high") << 25;
+    QTest::newRow("26 is middle") << 26;
+    QTest::newRow("32 is middle") << 32;
+    QTest::newRow("40 is middle") << 40;
+    QTest::newRow("45 is middle") << 45;
+    QTest::newRow("46 is low") << 46;
+    QTest::newRow("47 is low") << 47;
+    QTest::newRow("64 is low") << 64;
+    QTest::newRow("128 is low") << 128;
 }
 
 void TestSelfAssessmentScoring::scoreSelectsExactlyOneText()
 {
     QFETCH(int, score);
-    QFETCH(TResultText, text);
-    QCOMPARE(TScoreState().RevealedTexts(score), std::vector<TResultText>{text});
+    QCOMPARE(ResultTextNames(testing::Description(), TScoreState().RevealedTexts(score)), QStringList{testing::Description().TextFor({score})});
 }
 
 void TestSelfAssessmentScoring::runsOfAnswers_data()
@@ -108,13 +91,13 @@ void TestSelfAssessmentScoring::runsOfAnswers_data()
     QTest::addColumn<QByteArray>("caption");
     QTest::addColumn<int>("answered");
     QTest::addColumn<int>("score");
-    QTest::addColumn<TResultText>("text");
-    QTest::newRow("no answer") << QByteArray("Никогда") << 0 << 0 << TResultText::Memo1;
-    QTest::newRow("all never") << QByteArray("Никогда") << 32 << 0 << TResultText::Memo1;
-    QTest::newRow("all rarely") << QByteArray("Редко") << 32 << 32 << TResultText::Memo2;
-    QTest::newRow("all sometimes") << QByteArray("Иногда") << 32 << 64 << TResultText::Memo3;
-    QTest::newRow("all very often") << QByteArray("Очень часто") << 32 << 128 << TResultText::Memo3;
-    QTest::newRow("ten very often") << QByteArray("Очень часто") << 10 << 40 << TResultText::Memo2;
+    // Worked examples: each run's score is added up by hand, apart from the description's key.
+    QTest::newRow("no answer") << QByteArray("Никогда") << 0 << 0;
+    QTest::newRow("all never") << QByteArray("Никогда") << 32 << 0;
+    QTest::newRow("all rarely") << QByteArray("Редко") << 32 << 32;
+    QTest::newRow("all sometimes") << QByteArray("Иногда") << 32 << 64;
+    QTest::newRow("all very often") << QByteArray("Очень часто") << 32 << 128;
+    QTest::newRow("ten very often") << QByteArray("Очень часто") << 10 << 40;
 }
 
 void TestSelfAssessmentScoring::runsOfAnswers()
@@ -122,24 +105,25 @@ void TestSelfAssessmentScoring::runsOfAnswers()
     QFETCH(QByteArray, caption);
     QFETCH(int, answered);
     QFETCH(int, score);
-    QFETCH(TResultText, text);
     TScoreState state;
     for (int item = 1; item <= answered; ++item)
-        state.AddAnswer(item, ColumnOf(caption.constData()));
+        state.AddAnswer(item, testing::Description().ColumnOf(caption.constData()));
     QCOMPARE(state.Score, score);
-    QCOMPARE(state.RevealedTexts(state.Score), std::vector<TResultText>{text});
+    QCOMPARE(ResultTextNames(testing::Description(), state.RevealedTexts(state.Score)), QStringList{testing::Description().TextFor({score})});
 }
 
 void TestSelfAssessmentScoring::resetForgetsEarlierAnswers()
 {
+    const auto program = testing::Description();
     TScoreState state;
     for (int item = 1; item <= 20; ++item)
         state.AddAnswer(item, 1);
     state.ResetScore();
     QCOMPARE(state.Score, 0);
     state.AddAnswer(5, 2);
-    QCOMPARE(state.Score, 3);
-    QCOMPARE(state.RevealedTexts(state.Score), std::vector<TResultText>{TResultText::Memo1});
+    const std::vector<int> points = program.Points(5, 2);
+    QCOMPARE(state.Score, points.at(0));
+    QCOMPARE(ResultTextNames(testing::Description(), state.RevealedTexts(state.Score)), QStringList{program.TextFor(points)});
 }
 
 void TestSelfAssessmentScoring::resultLinesEndOnAFullWord_data()

@@ -1,22 +1,20 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "authorship.h"
+#include "description.h"
 
+#include "questionnaire/run.h"
 #include "questionnaire/testing/testsupport.h"
+#include "questionnaire/testing/windowtests.h"
 
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
-#include <QMenuBar>
-#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
-
-#include <memory>
 
 using namespace selfassessment;
 using namespace questionnaire;
@@ -24,28 +22,7 @@ using namespace questionnaire::testing;
 
 namespace {
 
-// One run of the program: a fresh score shared by fresh windows.
-struct TRun
-{
-    TScoreState state;
-    TForm2 Form2{state};
-    TForm1 Form1{state, Form2};
-};
-
-// Points of each answer, by the heading a respondent reads above the cell.
-int PointsUnder(const QString &heading)
-{
-    static const QHash<QString, int> points{{"Очень часто", 4}, {"Часто", 3}, {"Иногда", 2},
-                                            {"Редко", 1}, {"Никогда", 0}};
-    return points.value(heading, -1);
-}
-
-QList<QWidget *> ColumnHeadings(const TForm1 &form)
-{
-    return PanelsWhere(form.Client(), [](const QLabel *panel) { return PointsUnder(panel->text()) >= 0; });
-}
-
-QList<QWidget *> NumberCells(const TForm1 &form)
+QList<QWidget *> NumberCells(const TForm &form)
 {
     return PanelsWhere(form.Client(), [](const QLabel *panel) {
         bool number = false;
@@ -54,50 +31,47 @@ QList<QWidget *> NumberCells(const TForm1 &form)
     });
 }
 
-// The statement column is the one under "Суждения".
-QList<QWidget *> StatementPanels(const TForm1 &form)
-{
-    return PanelsWhere(form.Client(), [](const QLabel *panel) {
-        return panel->x() == 48 && panel->y() > 0;
-    });
-}
-
-// The cell that a respondent clicks to give the answer under `heading` to the item: it lies
-// under the heading and beside the number cell that shows the item's number.
-TRadioButton *CellOf(const TForm1 &form, int item, const QString &heading)
-{
-    const QWidget *client = form.Client();
-    const QList<QWidget *> headings = ColumnHeadings(form);
-    const QList<QWidget *> numbers = NumberCells(form);
-    for (TRadioButton *cell : form.findChildren<TRadioButton *>()) {
-        const auto *above = qobject_cast<TPanel *>(HeadingAbove(headings, cell, client));
-        const auto *number = qobject_cast<TPanel *>(BesideInRow(numbers, cell, client));
-        if (above && number && above->text() == heading && number->text() == QString::number(item))
-            return cell;
-    }
-    return nullptr;
-}
-
 QList<TMemo *> Memos(const TForm2 &form)
 {
     return {Named<TMemo>(&form, "Memo1"), Named<TMemo>(&form, "Memo2"), Named<TMemo>(&form, "Memo3")};
 }
 
-// Names of the result texts that the results window has made visible.
-QStringList ShownTexts(const TForm2 &form)
-{
-    const QList<TMemo *> memos = Memos(form);
-    return VisibleNames({memos.begin(), memos.end()});
-}
-
 } // namespace
 
-class TestSelfAssessmentWindows : public QObject
+class TestSelfAssessmentWindows : public TWindowTests
 {
     Q_OBJECT
 
+public:
+    TestSelfAssessmentWindows()
+        : TWindowTests(selfassessment::testing::Description(), QString::fromUtf8(AuthorshipNote))
+    {
+    }
+
+protected:
+    // The number cell beside the row shows its item.
+    int ItemOfRow(const TForm &questionnaire, const QWidget *control) const override
+    {
+        const auto *number = qobject_cast<QLabel *>(BesideInRow(NumberCells(questionnaire), control,
+                                                                questionnaire.Client()));
+        return number ? number->text().toInt() : 0;
+    }
+    QWidget *ItemNumberOf(const TForm &questionnaire, const QWidget *holder) const override
+    {
+        return BesideInRow(NumberCells(questionnaire), holder->findChild<QWidget *>(), questionnaire.Client());
+    }
+    QList<TResultLines> ResultLines() const override
+    {
+        return {{"Memo1", "Высокий уровень самооценки.", 4},
+                {"Memo2", "Средний уровень самооценки .", 3},
+                {"Memo3", "Низкий уровень самооценки.", 7}};
+    }
+
+private:
+    // One run of the program: a fresh score shared by fresh windows.
+    using TRun = TRunOf<TScoreState, TForm1, TForm2>;
+
 private slots:
-    void initTestCase();
     void cellScoresItsColumnAndHidesItsRow_data();
     void cellScoresItsColumnAndHidesItsRow();
     void answeringEveryItemLeavesNumbersAndBars();
@@ -115,29 +89,16 @@ private slots:
     void windowsHaveTheirFrameCaptionAndMenu();
     void windowOpensScrolledDown();
     void mouseAnswerLeavesTheViewWhereItIs_data();
-    void mouseAnswerLeavesTheViewWhereItIs();
     void uppermostTextIsMemo3();
 
-    void textsFitTheirControls();
     void textsScaleWithTheScreen_data();
-    void textsScaleWithTheScreen();
-    void textsAreInCodePage1251();
-    void authorCommandShowsTheNote();
-
     void cellsTellTheirItemAndAnswer_data();
-    void cellsTellTheirItemAndAnswer();
-    void itemsAreReadStatementFirst();
     void nextBarIsPressableWithoutFocus();
-    void revealedResultIsAnnounced();
-    void keyboardAloneFinishesTheQuestionnaire();
-    void windowFitsTheScreenAndNextCanBeReached();
 };
 
 void TestSelfAssessmentWindows::cellScoresItsColumnAndHidesItsRow_data()
 {
-    QTest::addColumn<int>("cell");
-    for (int cell = 1; cell <= 160; ++cell)
-        QTest::addRow("RadioButton%d", cell) << cell;
+    AddCellRows(160);
 }
 
 void TestSelfAssessmentWindows::cellScoresItsColumnAndHidesItsRow()
@@ -149,15 +110,15 @@ void TestSelfAssessmentWindows::cellScoresItsColumnAndHidesItsRow()
     auto *button = Named<TRadioButton>(&run.Form1, QStringLiteral("RadioButton%1").arg(cell));
     QVERIFY(button);
 
-    auto *heading = qobject_cast<TPanel *>(HeadingAbove(ColumnHeadings(run.Form1), button, client));
-    QVERIFY2(heading, "the cell's centre lies under no column heading");
+    QVERIFY2(ColumnOf(run.Form1, button) > 0, "the cell's centre lies under no column heading");
     QWidget *number = BesideInRow(NumberCells(run.Form1), button, client);
     QWidget *statement = BesideInRow(StatementPanels(run.Form1), button, client);
     QVERIFY(number && statement);
     QWidget *holder = button->parentWidget();
+    const std::vector<int> points = PointsOf(run.Form1, button);
 
     QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(run.state.Score, PointsUnder(heading->text()));
+    QCOMPARE(run.state.Score, points[0]);
 
     for (QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         const bool answered = control == statement || control == holder;
@@ -379,7 +340,7 @@ void TestSelfAssessmentWindows::windowsHaveTheirFrameCaptionAndMenu()
     run.Form1.show();
     run.Form2.show();
     QVERIFY(QTest::qWaitForWindowExposed(&run.Form2));
-    QTRY_COMPARE(run.Form1.frameGeometry(), QRect(174, 49, 814, 681));
+    QTRY_COMPARE(run.Form1.frameGeometry(), Program().QuestionnaireOuter);
     QTRY_COMPARE(run.Form2.frameGeometry(), QRect(380, 183, 380, 256));
     QVERIFY(run.Form1.windowFlags().testFlag(Qt::Tool));
     QVERIFY(!run.Form2.windowFlags().testFlag(Qt::Tool));
@@ -411,25 +372,7 @@ void TestSelfAssessmentWindows::windowOpensScrolledDown()
 
 void TestSelfAssessmentWindows::mouseAnswerLeavesTheViewWhereItIs_data()
 {
-    QTest::addColumn<int>("item");
-    QTest::addColumn<QString>("column");
-    const QStringList columns{"Очень часто", "Часто", "Иногда", "Редко", "Никогда"};
-    for (int item = 1; item <= 32; ++item)
-        QTest::addRow("item %d", item) << item << columns[(item - 1) % 5];
-}
-
-// The view in the middle of its range, so that the focus may pass on to a cell out of view;
-// the view must not follow it, or the respondent's next click lands on another row.
-void TestSelfAssessmentWindows::mouseAnswerLeavesTheViewWhereItIs()
-{
-    QFETCH(int, item);
-    QFETCH(QString, column);
-    TRun run;
-    QVERIFY(ShowActive(&run.Form1));
-    TRadioButton *cell = CellOf(run.Form1, item, column);
-    QVERIFY(cell);
-    QString why;
-    QVERIFY2(MouseAnswerKeepsView(cell, run.Form1.ScrollBox(), {0.5, 0.5}, &why), qPrintable(why));
+    AddMouseAnswerRows(32);
 }
 
 void TestSelfAssessmentWindows::uppermostTextIsMemo3()
@@ -438,64 +381,16 @@ void TestSelfAssessmentWindows::uppermostTextIsMemo3()
     run.Form2.show();
     for (TMemo *memo : Memos(run.Form2))
         memo->show();
-    auto seen = [&] { return run.Form2.Client()->childAt(QPoint(170, 80))->parentWidget(); };
-    QCOMPARE(seen()->objectName(), QStringLiteral("Memo3"));
+    QCOMPARE(SeenText(run.Form2), QStringLiteral("Memo3"));
     Named<QWidget>(&run.Form2, "Memo3")->hide();
-    QCOMPARE(seen()->objectName(), QStringLiteral("Memo2"));
+    QCOMPARE(SeenText(run.Form2), QStringLiteral("Memo2"));
     for (const TMemo *memo : Memos(run.Form2))
         QVERIFY(!memo->isReadOnly());
 }
 
-void TestSelfAssessmentWindows::textsFitTheirControls()
-{
-    TRun run;
-    QString why;
-    for (const TPanel *panel : run.Form1.findChildren<TPanel *>())
-        QVERIFY2(CaptionFits(panel, &why), qPrintable(why));
-
-    const QList<QPair<QString, int>> lineCounts{
-            {"Высокий уровень самооценки.", 4},
-            {"Средний уровень самооценки .", 3},
-            {"Низкий уровень самооценки.", 7}};
-    run.Form2.show();
-    const QList<TMemo *> memos = Memos(run.Form2);
-    for (int i = 0; i < memos.size(); ++i) {
-        TMemo *memo = memos[i];
-        QVERIFY(memo->Lines().first().startsWith(lineCounts[i].first + ' ')
-                || memo->Lines().first() == lineCounts[i].first);
-        QCOMPARE(memo->Lines().size(), lineCounts[i].second);
-        memo->show();
-        QVERIFY2(LinesFit(memo, &why), qPrintable(why));
-    }
-}
-
-void TestSelfAssessmentWindows::textsAreInCodePage1251()
-{
-    TRun run;
-    const QStringList texts = TextsOf(&run.Form1) + TextsOf(&run.Form2)
-            + QStringList{QString::fromUtf8(AuthorshipNote)};
-    QVERIFY(texts.size() > 70);
-    for (const QString &text : texts)
-        QVERIFY2(RepresentableInCp1251(text), qPrintable(text));
-}
-
-void TestSelfAssessmentWindows::authorCommandShowsTheNote()
-{
-    TRun run;
-    run.Form1.show();
-    const TMessageSeen message = MessageShownBy([&] { Named<QAction>(&run.Form1, "N3")->trigger(); });
-    QVERIFY(message.Shown);
-    QCOMPARE(message.Text, QString::fromUtf8(AuthorshipNote));
-    QCOMPARE(message.Title, ApplicationTitle());
-    QVERIFY(message.OkOnly && message.NoIcon && message.ApplicationModal);
-    QVERIFY(!message.Text.isEmpty() && !message.Text.contains('\n'));
-}
-
 void TestSelfAssessmentWindows::textsScaleWithTheScreen_data()
 {
-    QTest::addColumn<bool>("results");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<TFont>("design");
+    AddScaleColumns();
     QTest::newRow("number heading") << false << "Panel1" << TFont{};
     QTest::newRow("statement heading") << false << "Panel36" << TFont{"MS Sans Serif", 13};
     QTest::newRow("heading very often") << false << "Panel67" << TFont{};
@@ -507,57 +402,9 @@ void TestSelfAssessmentWindows::textsScaleWithTheScreen_data()
     QTest::newRow("exit button") << true << "BitBtn3" << TFont{};
 }
 
-void TestSelfAssessmentWindows::textsScaleWithTheScreen()
-{
-    QFETCH(bool, results);
-    QFETCH(QString, name);
-    QFETCH(TFont, design);
-    TRun run;
-    QString why;
-    QVERIFY2(InkScalesWithTheScreen(results ? static_cast<TForm *>(&run.Form2) : &run.Form1, name, design, &why),
-             qPrintable(why));
-}
-
 void TestSelfAssessmentWindows::cellsTellTheirItemAndAnswer_data()
 {
-    QTest::addColumn<int>("cell");
-    for (int cell = 1; cell <= 160; ++cell)
-        QTest::addRow("RadioButton%d", cell) << cell;
-}
-
-void TestSelfAssessmentWindows::cellsTellTheirItemAndAnswer()
-{
-    QFETCH(int, cell);
-    TRun run;
-    auto *button = Named<TRadioButton>(&run.Form1, QStringLiteral("RadioButton%1").arg(cell));
-    QVERIFY(button);
-    const QList<QGroupBox *> boxes = run.Form1.findChildren<QGroupBox *>();
-    const QList<QWidget *> holders(boxes.begin(), boxes.end());
-    QString why;
-    QVERIFY2(CellTellsWhatTheTableShows(button, ColumnHeadings(run.Form1), StatementPanels(run.Form1),
-                                        holders, &why),
-             qPrintable(why));
-    // The item counted from the top is the one its number cell shows.
-    const auto *number = qobject_cast<QLabel *>(BesideInRow(NumberCells(run.Form1), button, run.Form1.Client()));
-    QCOMPARE(number->text().toInt(), PlaceFromTop(holders, button->parentWidget(), run.Form1.Client()));
-}
-
-// Number cell, statement, answers: row by row as a sighted respondent reads.
-void TestSelfAssessmentWindows::itemsAreReadStatementFirst()
-{
-    TRun run;
-    QWidget *client = run.Form1.Client();
-    const QList<QGroupBox *> boxes = run.Form1.findChildren<QGroupBox *>();
-    const QList<QWidget *> holders(boxes.begin(), boxes.end());
-    QString why;
-    QVERIFY2(StatementsAreReadBeforeHolders(client, holders, StatementPanels(run.Form1), &why),
-             qPrintable(why));
-    const QList<QWidget *> order = AccessibleChildren(client);
-    const QList<QWidget *> numbers = NumberCells(run.Form1);
-    for (QWidget *holder : holders) {
-        const qsizetype at = order.indexOf(holder);
-        QCOMPARE(order[at - 2], BesideInRow(numbers, holder->findChild<QWidget *>(), client));
-    }
+    AddCellRows(160);
 }
 
 void TestSelfAssessmentWindows::nextBarIsPressableWithoutFocus()
@@ -579,47 +426,6 @@ void TestSelfAssessmentWindows::nextBarIsPressableWithoutFocus()
     // The headings next to it are texts, not buttons.
     QCOMPARE(QAccessible::queryAccessibleInterface(Named<QWidget>(&run.Form1, "Panel67"))->role(),
              QAccessible::StaticText);
-}
-
-void TestSelfAssessmentWindows::revealedResultIsAnnounced()
-{
-    TRun run;
-    run.state.Score = 30;
-    run.Form2.show();
-    QVERIFY(QTest::qWaitForWindowActive(&run.Form2));
-    auto *result = Named<QWidget>(&run.Form2, "BitBtn1");
-    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
-    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo2"});
-    // The button keeps the focus, and the screen reader speaks its new description.
-    QVERIFY(result->hasFocus());
-    QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Description),
-             Named<TMemo>(&run.Form2, "Memo2")->toPlainText().simplified());
-}
-
-void TestSelfAssessmentWindows::keyboardAloneFinishesTheQuestionnaire()
-{
-    TRun run;
-    run.Form1.show();
-    QStringList keys;
-    QString why;
-    // "Далее" takes no focus: Return on the window stands in for it.
-    QVERIFY2(FinishByKeys(&run.Form1, nullptr, &run.Form2, Named<QWidget>(&run.Form2, "BitBtn1"),
-                          [&] { return ShownTexts(run.Form2).size() == 1; }, &keys, &why),
-             qPrintable(why));
-    QVERIFY(run.state.Score > 0);
-}
-
-void TestSelfAssessmentWindows::initTestCase()
-{
-    questionnaire::testing::IgnoreOffscreenPlatformNotes();
-}
-
-void TestSelfAssessmentWindows::windowFitsTheScreenAndNextCanBeReached()
-{
-    TRun run;
-    QString why;
-    QVERIFY2(FitsTheScreenAndReaches(run.Form1, QRect(174, 49, 814, 681), Named<QWidget>(&run.Form1, "Panel72"), &why),
-             qPrintable(why));
 }
 
 QTEST_MAIN(TestSelfAssessmentWindows)

@@ -5,8 +5,6 @@
 
 #include <QAction>
 
-#include <vector>
-
 namespace selfesteem {
 
 using namespace questionnaire;
@@ -27,49 +25,66 @@ const std::array<TPanelDesign, 4> HeadingDesigns{{
 // lies under the column's heading.
 constexpr std::array<int, ColumnCount> CellLeft{48, 152, 256};
 
+// Rows are 41 high at a pitch of 32, so each one lies over the lower edge of the row
+// above, created before it.
+constexpr int RowTop(int item) { return 40 + 32 * (item - 1); }
+
+// Statement panels end at x 673.
+constexpr int StatementRight = 673;
+
 struct TRowDesign
 {
     int Item;
-    QRect StatementPlace;
-    TFont StatementFont;
-    QRect HolderPlace;
+    int StatementLeft = 8;
+    int StatementShift = 0; // off the row's y
+    TFont StatementFont = {"MS Sans Serif", 13, false, clBlue};
+    int HolderShift = 0;    // right of x 672
 };
 
-// Rows are 41 high at a pitch of 32, so each one lies over the lower edge of the row
-// above; the few rows that leave the rule are amended after it.
-std::vector<TRowDesign> RowDesigns()
+constexpr std::array<TRowDesign, ItemCount> RowDesigns{{
+        {.Item = 1},
+        {.Item = 2},
+        {.Item = 3},
+        {.Item = 4},
+        {.Item = 5},
+        {.Item = 6},
+        {.Item = 7, .StatementLeft = 0},
+        {.Item = 8},
+        {.Item = 9},
+        {.Item = 10},
+        {.Item = 11},
+        {.Item = 12},
+        {.Item = 13},
+        {.Item = 14, .StatementFont = {"MS Sans Serif", 11, false, clBlue}},
+        {.Item = 15},
+        {.Item = 16, .StatementShift = -1, .HolderShift = 1},
+        {.Item = 17, .StatementShift = -1, .HolderShift = 1},
+        {.Item = 18, .StatementShift = -1},
+        {.Item = 19, .StatementShift = -1},
+        {.Item = 20, .StatementShift = -1},
+}};
+
+constexpr QRect StatementPlace(const TRowDesign &row)
 {
-    std::vector<TRowDesign> rows;
-    for (int item = 1; item <= ItemCount; ++item) {
-        const int top = 40 + 32 * (item - 1);
-        rows.push_back({item, {8, top, 665, 41}, {"MS Sans Serif", 13, false, clBlue},
-                        {672, top, 313, 41}});
-    }
-    auto row = [&rows](int item) -> TRowDesign & { return rows[std::size_t(item - 1)]; };
-    row(7).StatementPlace.setLeft(0);
-    row(14).StatementFont.Height = 11;
-    for (int item = 16; item <= 20; ++item)
-        row(item).StatementPlace.translate(0, -1);
-    for (int item : {16, 17})
-        row(item).HolderPlace.translate(1, 0);
-    return rows;
+    return {row.StatementLeft, RowTop(row.Item) + row.StatementShift,
+            StatementRight - row.StatementLeft, 41};
 }
 
-TFormDesign Design()
+constexpr QRect HolderPlace(const TRowDesign &row)
 {
-    TFormDesign design;
-    design.Name = QStringLiteral("Form1");
-    design.Caption = QStringLiteral("Опросник Квельдар");
-    design.Outer = QRect(305, 6, 701, 726);
-    design.Content = QSize(986, 728);
-    design.InitialScroll = QPoint(0, 65);
-    return design;
+    return {672 + row.HolderShift, RowTop(row.Item), 313, 41};
 }
+
+const TFormDesign FormDesign{.Name = QStringLiteral("Form1"),
+                             .Caption = QStringLiteral("Опросник Квельдар"),
+                             .Outer = {305, 6, 701, 726},
+                             .Content = {986, 728},
+                             .InitialScroll = {0, 65}};
 
 } // namespace
 
 TForm1::TForm1(TScoreState &state, TForm2 &results)
-    : TForm(Design()), m_state(state), m_results(results)
+    : TForm(FormDesign), m_state(state), m_results(results)
 {
     connect(AddMenuCommand(QStringLiteral("N3"), QStringLiteral("Сначала")),
             &QAction::triggered, this, &TForm1::N3Click);
@@ -81,13 +96,13 @@ TForm1::TForm1(TScoreState &state, TForm2 &results)
     for (const TPanelDesign &heading : HeadingDesigns)
         CreatePanel(Client(), heading);
 
-    for (const TRowDesign &row : RowDesigns()) {
+    for (const TRowDesign &row : RowDesigns) {
         const QString text = ToQString(Statements[row.Item - 1]);
         auto *statement = new TPanel(Client(), QStringLiteral("Panel%1").arg(row.Item + 4),
-                                     row.StatementPlace, text);
+                                     StatementPlace(row), text);
         statement->SetFont(row.StatementFont);
         auto *holder = new TGroupBox(Client(), QStringLiteral("GroupBox%1").arg(row.Item),
-                                     row.HolderPlace);
+                                     HolderPlace(row));
         DescribeAnswerHolder(holder, row.Item, ItemCount, text, AnswerColumns);
         m_rows[row.Item - 1] = {{statement}, holder};
 

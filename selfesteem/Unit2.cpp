@@ -25,20 +25,15 @@ const std::array<THeadingDesign, 3> HeadingDesigns{{
 constexpr TFont HeadingFont{"MS Sans Serif", 13, true};
 constexpr TFont ButtonFont{"MS Sans Serif", 13, false, clGreen};
 
-TFormDesign Design()
-{
-    TFormDesign design;
-    design.Name = QStringLiteral("Form2");
-    design.Caption = QStringLiteral("Form2");
-    design.Outer = QRect(654, 349, 362, 94);
-    design.Content = QSize(353, 65);
-    return design;
-}
+const TFormDesign FormDesign{.Name = QStringLiteral("Form2"),
+                             .Caption = QStringLiteral("Form2"),
+                             .Outer = {654, 349, 362, 94},
+                             .Content = {353, 65}};
 
 } // namespace
 
 TForm2::TForm2(TScoreState &state)
-    : TForm(Design()), m_state(state)
+    : TForm(FormDesign), m_state(state)
 {
     for (const THeadingDesign &design : HeadingDesigns) {
         auto *heading = new TPanel(Client(), QString::fromLatin1(design.Name), design.Place,

@@ -1,5 +1,6 @@
 #include "scoring.h"
 
+#include "description.h"
 #include "questionnaire/testing/testsupport.h"
 
 #include <QTest>
@@ -18,13 +19,20 @@ struct TAnswer
 
 using TAnswers = QList<TAnswer>;
 
-constexpr int Yes = 1;
-constexpr int No = 2;
-constexpr int DontKnow = 3;
-
-const QString Low = QStringLiteral("Низкий уровень самооценки");
-const QString Medium = QStringLiteral("Средний уровень самооценки");
-const QString High = QStringLiteral("Высокий уровень самооценки");
+// The heading that the tallies select, as the panel that the description names shows it.
+QString HeadingFor(const std::vector<int> &tallies)
+{
+    const std::pair<QString, QString> headings[] = {
+            {"Panel1", QStringLiteral("Низкий уровень самооценки")},
+            {"Panel2", QStringLiteral("Средний уровень самооценки")},
+            {"Panel3", QStringLiteral("Высокий уровень самооценки")}};
+    const QString panel = testing::Description().TextFor(tallies);
+    for (const auto &[name, heading] : headings) {
+        if (name == panel)
+            return heading;
+    }
+    return panel;
+}
 
 TAnswers Answered(int column, std::initializer_list<int> items)
 {
@@ -68,36 +76,39 @@ void TestSelfesteemScoring::evaluation_data()
     QTest::addColumn<int>("oddTally");
     QTest::addColumn<int>("evenTally");
     QTest::addColumn<int>("difference");
-    QTest::addColumn<QString>("heading");
 
     // Odd-numbered statements speak well of oneself, even-numbered ones ill: agreeing with
     // the good ones raises the difference, agreeing with the bad ones lowers it.
     const std::initializer_list<int> odd{1, 3, 5, 7, 9, 11, 13, 15, 17, 19};
     const std::initializer_list<int> even{2, 4, 6, 8, 10, 12, 14, 16, 18, 20};
+    const int yes = testing::Description().ColumnOf("Да");
+    const int no = testing::Description().ColumnOf("Нет");
+    const int dontKnow = testing::Description().ColumnOf("Не знаю");
 
-    QTest::newRow("no answer: d 0 is medium") << TAnswers{} << 0 << 0 << 0 << Medium;
+    // Worked examples: each run's tallies are added up by hand, apart from the description's key.
+    QTest::newRow("no answer: d 0 is medium") << TAnswers{} << 0 << 0 << 0;
     QTest::newRow("yes to all twenty: d 0 is medium")
-            << Answered(Yes, odd) + Answered(Yes, even) << 10 << 10 << 0 << Medium;
+            << Answered(yes, odd) + Answered(yes, even) << 10 << 10 << 0;
     QTest::newRow("yes to every odd item, no to the even: d 10 is high")
-            << Answered(Yes, odd) + Answered(No, even) << 10 << 0 << 10 << High;
-    QTest::newRow("yes to every odd item only: d 10 is high") << Answered(Yes, odd) << 10 << 0 << 10 << High;
+            << Answered(yes, odd) + Answered(no, even) << 10 << 0 << 10;
+    QTest::newRow("yes to every odd item only: d 10 is high") << Answered(yes, odd) << 10 << 0 << 10;
     QTest::newRow("yes to every even item, don't know to the odd: d -10 is low")
-            << Answered(Yes, even) + Answered(DontKnow, odd) << 0 << 10 << -10 << Low;
-    QTest::newRow("yes to every even item only: d -10 is low") << Answered(Yes, even) << 0 << 10 << -10 << Low;
+            << Answered(yes, even) + Answered(dontKnow, odd) << 0 << 10 << -10;
+    QTest::newRow("yes to every even item only: d -10 is low") << Answered(yes, even) << 0 << 10 << -10;
     QTest::newRow("d -5 from both tallies is low")
-            << Answered(Yes, {1, 2, 4, 6, 8, 10, 12}) << 1 << 6 << -5 << Low;
-    QTest::newRow("d -4 is low") << Answered(Yes, {2, 4, 6, 8}) << 0 << 4 << -4 << Low;
-    QTest::newRow("d -3 is medium") << Answered(Yes, {12, 14, 16}) << 0 << 3 << -3 << Medium;
-    QTest::newRow("d 3 is medium") << Answered(Yes, {1, 3, 5}) << 3 << 0 << 3 << Medium;
-    QTest::newRow("d 4 is high") << Answered(Yes, {11, 13, 15, 17}) << 4 << 0 << 4 << High;
-    QTest::newRow("d 5 is high") << Answered(Yes, {1, 3, 5, 7, 9}) << 5 << 0 << 5 << High;
+            << Answered(yes, {1, 2, 4, 6, 8, 10, 12}) << 1 << 6 << -5;
+    QTest::newRow("d -4 is low") << Answered(yes, {2, 4, 6, 8}) << 0 << 4 << -4;
+    QTest::newRow("d -3 is medium") << Answered(yes, {12, 14, 16}) << 0 << 3 << -3;
+    QTest::newRow("d 3 is medium") << Answered(yes, {1, 3, 5}) << 3 << 0 << 3;
+    QTest::newRow("d 4 is high") << Answered(yes, {11, 13, 15, 17}) << 4 << 0 << 4;
+    QTest::newRow("d 5 is high") << Answered(yes, {1, 3, 5, 7, 9}) << 5 << 0 << 5;
     QTest::newRow("d 9 is high")
-            << Answered(Yes, {1, 3, 5, 7, 9, 11, 13, 15, 17}) << 9 << 0 << 9 << High;
+            << Answered(yes, {1, 3, 5, 7, 9, 11, 13, 15, 17}) << 9 << 0 << 9;
     QTest::newRow("d 9 from both tallies is high")
-            << Answered(Yes, odd) + Answered(Yes, {20}) << 10 << 1 << 9 << High;
-    QTest::newRow("item 11 counts as odd") << Answered(Yes, {11}) << 1 << 0 << 1 << Medium;
+            << Answered(yes, odd) + Answered(yes, {20}) << 10 << 1 << 9;
+    QTest::newRow("item 11 counts as odd") << Answered(yes, {11}) << 1 << 0 << 1;
     QTest::newRow("only no and don't know: like no answer")
-            << Answered(No, odd) + Answered(DontKnow, even) << 0 << 0 << 0 << Medium;
+            << Answered(no, odd) + Answered(dontKnow, even) << 0 << 0 << 0;
 }
 
 void TestSelfesteemScoring::evaluation()
@@ -106,7 +117,7 @@ void TestSelfesteemScoring::evaluation()
     QFETCH(int, oddTally);
     QFETCH(int, evenTally);
     QFETCH(int, difference);
-    QFETCH(QString, heading);
+    const QString heading = HeadingFor({oddTally, evenTally});
 
     TScoreState state;
     for (const TAnswer &answer : answers)
@@ -129,27 +140,30 @@ void TestSelfesteemScoring::everyDifferenceHasOneHeading()
         TScoreState state;
         state.OddTally = d > 0 ? d : 0;
         state.EvenTally = d < 0 ? -d : 0;
-        const QString expected = d <= -4 ? Low : d <= 3 ? Medium : High;
-        QCOMPARE(Headings(state.RevealedTexts()), QStringList{expected});
+        QCOMPARE(Headings(state.RevealedTexts()), QStringList{HeadingFor({state.OddTally, state.EvenTally})});
         QCOMPARE(state.TallyDifference, d);
     }
 }
 
 void TestSelfesteemScoring::resetForgetsEarlierAnswers()
 {
+    const auto program = testing::Description();
+    const int yes = testing::Description().ColumnOf("Да");
     TScoreState state;
     for (int item : {1, 3, 5, 7, 9, 2})
-        state.AddAnswer(item, Yes);
-    QCOMPARE(Headings(state.RevealedTexts()), QStringList{High});
+        state.AddAnswer(item, yes);
+    // Five odd items and one even one, counted by hand.
+    QCOMPARE(Headings(state.RevealedTexts()), QStringList{HeadingFor({5, 1})});
 
     state.ResetScore();
     QCOMPARE(state.OddTally, 0);
     QCOMPARE(state.EvenTally, 0);
     QCOMPARE(state.TallyDifference, 0);
 
-    state.AddAnswer(2, Yes);
-    QCOMPARE(Headings(state.RevealedTexts()), QStringList{Medium});
-    QCOMPARE(state.TallyDifference, -1);
+    state.AddAnswer(2, yes);
+    const std::vector<int> points = program.Points(2, yes);
+    QCOMPARE(Headings(state.RevealedTexts()), QStringList{HeadingFor(points)});
+    QCOMPARE(state.TallyDifference, points.at(0) - points.at(1));
 }
 
 void TestSelfesteemScoring::resultLinesEndOnAFullWord_data()

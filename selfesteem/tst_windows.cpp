@@ -1,89 +1,27 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "authorship.h"
+#include "description.h"
 
+#include "questionnaire/run.h"
 #include "questionnaire/testing/testsupport.h"
+#include "questionnaire/testing/windowtests.h"
 
-#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
-#include <QFileInfo>
 #include <QFontInfo>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
-#include <algorithm>
+#include <initializer_list>
 
 using namespace selfesteem;
 using namespace questionnaire;
 using namespace questionnaire::testing;
 
 namespace {
-
-// One run of the program: fresh tallies shared by fresh windows.
-struct TRun
-{
-    TScoreState state;
-    TForm2 Form2{state};
-    TForm1 Form1{state, Form2};
-};
-
-// Points of each answer, by the heading a respondent reads above the cell.
-int PointsUnder(const QString &heading)
-{
-    static const QHash<QString, int> points{{"Да", 1}, {"Нет", 0}, {"Не знаю", 0}};
-    return points.value(heading, -1);
-}
-
-QList<QWidget *> ColumnHeadings(const TForm1 &form)
-{
-    return PanelsWhere(form.Client(), [](const QLabel *panel) { return PointsUnder(panel->text()) >= 0; });
-}
-
-// The statement column, under "Вопрос", top to bottom: item n is the n-th panel.
-QList<QWidget *> StatementPanels(const TForm1 &form)
-{
-    QList<QWidget *> panels = PanelsWhere(form.Client(), [](const QLabel *panel) {
-        return panel->x() <= 8 && panel->y() > 0;
-    });
-    std::sort(panels.begin(), panels.end(),
-              [](const QWidget *a, const QWidget *b) { return a->y() < b->y(); });
-    return panels;
-}
-
-// The cell of an item under a column heading, found as the respondent finds it.
-TRadioButton *CellOf(const TForm1 &form, int item, const QString &column)
-{
-    const QWidget *client = form.Client();
-    const QList<QWidget *> headings = ColumnHeadings(form);
-    const QList<QWidget *> statements = StatementPanels(form);
-    QWidget *statement = statements.value(item - 1);
-    for (TRadioButton *cell : form.findChildren<TRadioButton *>()) {
-        auto *heading = qobject_cast<TPanel *>(HeadingAbove(headings, cell, client));
-        if (heading && heading->text() == column
-            && BesideInRow(statements, cell, client) == statement) {
-            return cell;
-        }
-    }
-    return nullptr;
-}
-
-// Clicks the cell of an item under a column heading; false if there is none.
-bool Answer(const TForm1 &form, int item, const QString &column)
-{
-    TRadioButton *cell = CellOf(form, item, column);
-    if (cell)
-        QTest::mouseClick(cell, Qt::LeftButton);
-    return cell;
-}
-
-void AnswerYes(const TForm1 &form, std::initializer_list<int> items)
-{
-    for (int item : items)
-        QVERIFY2(Answer(form, item, QStringLiteral("Да")), qPrintable(QString::number(item)));
-}
 
 QList<TPanel *> Headings(const TForm2 &form)
 {
@@ -108,12 +46,30 @@ const QString High = QStringLiteral("Высокий уровень самооц�
 
 } // namespace
 
-class TestSelfEsteemWindows : public QObject
+class TestSelfEsteemWindows : public TWindowTests
 {
     Q_OBJECT
 
+public:
+    TestSelfEsteemWindows() : TWindowTests(selfesteem::testing::Description(), ToQString(AuthorshipNote)) {}
+
+protected:
+    // Item n is the n-th statement from the top, in the column under "Вопрос".
+    int ItemOfRow(const TForm &questionnaire, const QWidget *control) const override
+    {
+        const QList<QWidget *> statements = StatementPanels(questionnaire);
+        return int(statements.indexOf(BesideInRow(statements, control, questionnaire.Client()))) + 1;
+    }
+    void CheckOwnTexts(const TForm &questionnaire, const TForm &results) const override;
+
+private:
+    // One run of the program: fresh tallies shared by fresh windows.
+    using TRun = TRunOf<TScoreState, TForm1, TForm2>;
+
+    // Clicks the cell under "Да" of each item.
+    void AnswerYes(const TForm1 &form, std::initializer_list<int> items) const;
+
 private slots:
-    void initTestCase();
     void cellCountsItsColumnAndHidesItsRow_data();
     void cellCountsItsColumnAndHidesItsRow();
     void answeringEveryItemLeavesHeaderAndButton();
@@ -133,33 +89,24 @@ private slots:
     void windowsHaveTheirFrameCaptionAndMenu();
     void windowOpensScrolledDownAndLeft();
     void mouseAnswerLeavesTheViewWhereItIs_data();
-    void mouseAnswerLeavesTheViewWhereItIs();
     void keyboardFocusComesIntoView();
 
-    void textsFitTheirControls();
     void textsScaleWithTheScreen_data();
-    void textsScaleWithTheScreen();
-    void textsAreInCodePage1251();
-    void authorCommandShowsTheNote();
-
     void cellsTellTheirItemAndAnswer_data();
-    void cellsTellTheirItemAndAnswer();
-    void itemsAreReadStatementFirst();
-    void revealedResultIsAnnounced();
-    void keyboardAloneFinishesTheQuestionnaire();
-    void windowFitsTheScreenAndNextCanBeReached();
 };
 
-void TestSelfEsteemWindows::initTestCase()
+// Each statement is one sentence.
+void TestSelfEsteemWindows::CheckOwnTexts(const TForm &questionnaire, const TForm &) const
 {
-    IgnoreOffscreenPlatformNotes();
+    for (const QWidget *panel : StatementPanels(questionnaire)) {
+        const QString statement = static_cast<const TPanel *>(panel)->text();
+        QVERIFY2(statement.endsWith('.') && statement.count('.') == 1, qPrintable(statement));
+    }
 }
 
 void TestSelfEsteemWindows::cellCountsItsColumnAndHidesItsRow_data()
 {
-    QTest::addColumn<int>("cell");
-    for (int cell = 1; cell <= 60; ++cell)
-        QTest::addRow("RadioButton%d", cell) << cell;
+    AddCellRows(60);
 }
 
 void TestSelfEsteemWindows::cellCountsItsColumnAndHidesItsRow()
@@ -171,19 +118,16 @@ void TestSelfEsteemWindows::cellCountsItsColumnAndHidesItsRow()
     auto *button = Named<TRadioButton>(&run.Form1, QStringLiteral("RadioButton%1").arg(cell));
     QVERIFY(button);
 
-    auto *heading = qobject_cast<TPanel *>(HeadingAbove(ColumnHeadings(run.Form1), button, client));
-    QVERIFY2(heading, "the cell's centre lies under no column heading");
-    const QList<QWidget *> statements = StatementPanels(run.Form1);
-    QWidget *statement = BesideInRow(statements, button, client);
+    QVERIFY2(ColumnOf(run.Form1, button) > 0, "the cell's centre lies under no column heading");
+    QWidget *statement = BesideInRow(StatementPanels(run.Form1), button, client);
     QVERIFY(statement);
-    const int item = int(statements.indexOf(statement)) + 1;
     QWidget *holder = button->parentWidget();
+    const std::vector<int> points = PointsOf(run.Form1, button);
 
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(button->Checked());
-    const int points = PointsUnder(heading->text());
-    QCOMPARE(run.state.OddTally, item % 2 == 1 ? points : 0);
-    QCOMPARE(run.state.EvenTally, item % 2 == 0 ? points : 0);
+    QCOMPARE(run.state.OddTally, points[0]);
+    QCOMPARE(run.state.EvenTally, points[1]);
     QCOMPARE(run.state.TallyDifference, 0);
 
     for (QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
@@ -207,6 +151,12 @@ void TestSelfEsteemWindows::answeringEveryItemLeavesHeaderAndButton()
     QVERIFY(ClickNamed(&run.Form1, "BitBtn1"));
     QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
     QCOMPARE(ShownHeadings(run.Form2), QStringList{Medium});
+}
+
+void TestSelfEsteemWindows::AnswerYes(const TForm1 &form, std::initializer_list<int> items) const
+{
+    for (int item : items)
+        QVERIFY2(Answer(form, item, QStringLiteral("Да")), qPrintable(QString::number(item)));
 }
 
 void TestSelfEsteemWindows::resultBeforeAnyAnswerIsMedium()
@@ -459,7 +409,7 @@ void TestSelfEsteemWindows::cellsLieUnderTheirColumnsBesideTheirItems()
     const QWidget *client = run.Form1.Client();
     const QList<QWidget *> headings = ColumnHeadings(run.Form1);
     const QList<QWidget *> statements = StatementPanels(run.Form1);
-    const QStringList columns{"Да", "Нет", "Не знаю"};
+    const QStringList &columns = Program().Columns;
     for (int item = 1; item <= 20; ++item) {
         for (int column = 1; column <= 3; ++column) {
             const QString name = QStringLiteral("RadioButton%1").arg(3 * item - 3 + column);
@@ -481,7 +431,7 @@ void TestSelfEsteemWindows::windowsHaveTheirFrameCaptionAndMenu()
     run.Form1.show();
     run.Form2.show();
     QVERIFY(QTest::qWaitForWindowExposed(&run.Form2));
-    QTRY_COMPARE(run.Form1.frameGeometry(), QRect(305, 6, 701, 726));
+    QTRY_COMPARE(run.Form1.frameGeometry(), Program().QuestionnaireOuter);
     QTRY_COMPARE(run.Form2.frameGeometry(), QRect(654, 349, 362, 94));
     QVERIFY(!run.Form1.windowFlags().testFlag(Qt::Tool));
     QVERIFY(!run.Form2.windowFlags().testFlag(Qt::Tool));
@@ -519,31 +469,9 @@ void TestSelfEsteemWindows::windowOpensScrolledDownAndLeft()
 
 void TestSelfEsteemWindows::mouseAnswerLeavesTheViewWhereItIs_data()
 {
-    QTest::addColumn<int>("item");
-    QTest::addColumn<QString>("column");
-    QTest::addColumn<QPointF>("view");
-    const QStringList columns{"Да", "Нет", "Не знаю"};
-    for (int item = 1; item <= 20; ++item) {
-        const QString &column = columns[(item - 1) % 3];
-        QTest::addRow("item %d, view at the left edge", item) << item << column << QPointF(0, 0.5);
-        QTest::addRow("item %d, view in the middle", item) << item << column << QPointF(0.5, 0.5);
-        QTest::addRow("item %d, view at the right edge", item) << item << column << QPointF(1, 0.5);
-    }
-}
-
-// The focus passes on from the answered row to a cell that may lie out of view; the view
-// must not follow it, or the respondent's next click lands on another row.
-void TestSelfEsteemWindows::mouseAnswerLeavesTheViewWhereItIs()
-{
-    QFETCH(int, item);
-    QFETCH(QString, column);
-    QFETCH(QPointF, view);
-    TRun run;
-    QVERIFY(ShowActive(&run.Form1));
-    TRadioButton *cell = CellOf(run.Form1, item, column);
-    QVERIFY(cell);
-    QString why;
-    QVERIFY2(MouseAnswerKeepsView(cell, run.Form1.ScrollBox(), view, &why), qPrintable(why));
+    AddMouseAnswerRows(20, {{", view at the left edge", QPointF(0, 0.5)},
+                            {", view in the middle", QPointF(0.5, 0.5)},
+                            {", view at the right edge", QPointF(1, 0.5)}});
 }
 
 // Whatever the keyboard gives the focus to comes into view, across as well as down: Tab and
@@ -571,7 +499,7 @@ void TestSelfEsteemWindows::keyboardFocusComesIntoView()
         QCOMPARE(cellsSeen.size(), 20);
     }
 
-    const QStringList columns{"Да", "Нет", "Не знаю"};
+    const QStringList &columns = Program().Columns;
     for (int item = 1; item <= 20; ++item) {
         ScrollToShare(box, {0, 0});
         CellOf(run.Form1, item, columns[0])->setFocus();
@@ -593,54 +521,9 @@ void TestSelfEsteemWindows::keyboardFocusComesIntoView()
     QVERIFY2(LiesInView(focused(), box), qPrintable(focused()->objectName()));
 }
 
-void TestSelfEsteemWindows::textsFitTheirControls()
-{
-    TRun run;
-    run.Form1.show();
-    run.Form2.show();
-    QString why;
-    for (const TForm *form : {static_cast<TForm *>(&run.Form1), static_cast<TForm *>(&run.Form2)}) {
-        for (const TPanel *panel : form->findChildren<TPanel *>())
-            QVERIFY2(CaptionFits(panel, &why), qPrintable(why));
-        for (const TButton *button : form->findChildren<TButton *>()) {
-            const int width = QFontMetrics(button->font()).horizontalAdvance(button->text());
-            QVERIFY2(width < button->width() - 8, qPrintable(button->text()));
-        }
-    }
-    // Each statement is one sentence.
-    for (const QWidget *panel : StatementPanels(run.Form1)) {
-        const QString statement = static_cast<const TPanel *>(panel)->text();
-        QVERIFY2(statement.endsWith('.') && statement.count('.') == 1, qPrintable(statement));
-    }
-}
-
-void TestSelfEsteemWindows::textsAreInCodePage1251()
-{
-    TRun run;
-    const QStringList texts = TextsOf(&run.Form1) + TextsOf(&run.Form2)
-            + QStringList{ToQString(AuthorshipNote)};
-    for (const QString &text : texts)
-        QVERIFY2(RepresentableInCp1251(text), qPrintable(text));
-}
-
-void TestSelfEsteemWindows::authorCommandShowsTheNote()
-{
-    TRun run;
-    run.Form1.show();
-    const TMessageSeen message = MessageShownBy([&] { Named<QAction>(&run.Form1, "N1")->trigger(); });
-    QVERIFY(message.Shown);
-    QCOMPARE(message.Text, ToQString(AuthorshipNote));
-    // The program sets no title of its own, so the message bears the executable's name.
-    QCOMPARE(message.Title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
-    QVERIFY(message.OkOnly && message.NoIcon && message.ApplicationModal);
-    QVERIFY(!message.Text.isEmpty() && !message.Text.contains('\n'));
-}
-
 void TestSelfEsteemWindows::textsScaleWithTheScreen_data()
 {
-    QTest::addColumn<bool>("results");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<TFont>("design");
+    AddScaleColumns();
     QTest::newRow("statement heading") << false << "Panel1" << TFont{"MS Sans Serif", 19, true};
     QTest::newRow("heading yes") << false << "Panel2" << TFont{"MS Sans Serif", 19, true};
     QTest::newRow("item 1 statement") << false << "Panel5" << TFont{"MS Sans Serif", 13};
@@ -650,77 +533,9 @@ void TestSelfEsteemWindows::textsScaleWithTheScreen_data()
     QTest::newRow("exit button") << true << "BitBtn2" << TFont{"MS Sans Serif", 13};
 }
 
-void TestSelfEsteemWindows::textsScaleWithTheScreen()
-{
-    QFETCH(bool, results);
-    QFETCH(QString, name);
-    QFETCH(TFont, design);
-    TRun run;
-    QString why;
-    QVERIFY2(InkScalesWithTheScreen(results ? static_cast<TForm *>(&run.Form2) : &run.Form1, name, design, &why),
-             qPrintable(why));
-}
-
 void TestSelfEsteemWindows::cellsTellTheirItemAndAnswer_data()
 {
-    QTest::addColumn<int>("cell");
-    for (int cell = 1; cell <= 60; ++cell)
-        QTest::addRow("RadioButton%d", cell) << cell;
-}
-
-void TestSelfEsteemWindows::cellsTellTheirItemAndAnswer()
-{
-    QFETCH(int, cell);
-    TRun run;
-    auto *button = Named<TRadioButton>(&run.Form1, QStringLiteral("RadioButton%1").arg(cell));
-    QVERIFY(button);
-    const QList<QGroupBox *> boxes = run.Form1.findChildren<QGroupBox *>();
-    QString why;
-    QVERIFY2(CellTellsWhatTheTableShows(button, ColumnHeadings(run.Form1), StatementPanels(run.Form1),
-                                        {boxes.begin(), boxes.end()}, &why),
-             qPrintable(why));
-}
-
-void TestSelfEsteemWindows::itemsAreReadStatementFirst()
-{
-    TRun run;
-    const QList<QGroupBox *> boxes = run.Form1.findChildren<QGroupBox *>();
-    QString why;
-    QVERIFY2(StatementsAreReadBeforeHolders(run.Form1.Client(), {boxes.begin(), boxes.end()},
-                                            StatementPanels(run.Form1), &why),
-             qPrintable(why));
-}
-
-void TestSelfEsteemWindows::revealedResultIsAnnounced()
-{
-    TRun run;
-    run.Form2.show();
-    QVERIFY(QTest::qWaitForWindowActive(&run.Form2));
-    auto *result = Named<QWidget>(&run.Form2, "BitBtn1");
-    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
-    QCOMPARE(ShownHeadings(run.Form2), QStringList{Medium});
-    QVERIFY(result->hasFocus());
-    QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Description), Medium);
-}
-
-void TestSelfEsteemWindows::keyboardAloneFinishesTheQuestionnaire()
-{
-    TRun run;
-    run.Form1.show();
-    QStringList keys;
-    QString why;
-    QVERIFY2(FinishByKeys(&run.Form1, Named<QWidget>(&run.Form1, "BitBtn1"), &run.Form2,
-                          Named<QWidget>(&run.Form2, "BitBtn1"),
-                          [&] { return ShownHeadings(run.Form2).size() == 1; }, &keys, &why),
-             qPrintable(why));
-}
-
-void TestSelfEsteemWindows::windowFitsTheScreenAndNextCanBeReached()
-{
-    TRun run;
-    QString why;
-    QVERIFY2(FitsTheScreenAndReaches(run.Form1, QRect(305, 6, 701, 726), Named<QWidget>(&run.Form1, "BitBtn1"), &why),
-             qPrintable(why));
+    AddCellRows(60);
 }
 
 QTEST_MAIN(TestSelfEsteemWindows)

@@ -60,7 +60,21 @@ struct TProgramDescription
 
     // Makes a fresh run: a new score state and both windows, as the program's main() does.
     std::function<std::unique_ptr<TProgramRun>()> NewRun;
+
+    // The 1-based answer column under the heading `caption`; 0 if no heading reads so.
+    int ColumnOf(const QString &caption) const { return int(Columns.indexOf(caption)) + 1; }
 };
+
+// The object names of the result texts that a program's own enumerators give; the
+// enumerators follow the order of its description's ResultTexts.
+template <typename Text>
+QStringList ResultTextNames(const TProgramDescription &program, const std::vector<Text> &texts)
+{
+    QStringList names;
+    for (Text text : texts)
+        names << program.ResultTexts.at(qsizetype(text));
+    return names;
+}
 
 // A program's run, read by `tallies`.
 template <typename State, typename QuestionnaireForm, typename ResultsForm>

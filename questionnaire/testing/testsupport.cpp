@@ -89,15 +89,6 @@ int InkRows(const QImage &image, const QRect &area)
     return first < 0 ? 0 : last - first + 1;
 }
 
-QString CaptionOf(const QWidget *control)
-{
-    if (const auto *label = qobject_cast<const QLabel *>(control))
-        return label->text();
-    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
-        return button->text();
-    return {};
-}
-
 bool InCp1251(QChar c)
 {
     const char16_t u = c.unicode();
@@ -135,6 +126,17 @@ QStringList TextsOf(const QWidget *window)
         texts << memo->toPlainText();
     texts.removeAll(QString());
     return texts;
+}
+
+QString CaptionOf(const QWidget *control)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (const auto *memo = qobject_cast<const QPlainTextEdit *>(control))
+        return memo->toPlainText();
+    return {};
 }
 
 QPoint CentreIn(const QWidget *widget, const QWidget *ancestor)
@@ -244,6 +246,19 @@ QList<QWidget *> StatementsBeside(const QList<QWidget *> &statements, const QWid
         return a->mapTo(client, QPoint(0, 0)).y() < b->mapTo(client, QPoint(0, 0)).y();
     });
     return beside;
+}
+
+QList<QWidget *> AnswerHolders(const QWidget *client)
+{
+    QList<QWidget *> holders;
+    for (const QRadioButton *cell : client->findChildren<QRadioButton *>()) {
+        if (!holders.contains(cell->parentWidget()))
+            holders << cell->parentWidget();
+    }
+    std::sort(holders.begin(), holders.end(), [client](const QWidget *a, const QWidget *b) {
+        return a->mapTo(client, QPoint(0, 0)).y() < b->mapTo(client, QPoint(0, 0)).y();
+    });
+    return holders;
 }
 
 int PlaceFromTop(const QList<QWidget *> &widgets, const QWidget *widget, const QWidget *client)

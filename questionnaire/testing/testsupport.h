@@ -37,6 +37,9 @@ bool RepresentableInCp1251(const QString &text);
 // and the lines of its text boxes.
 QStringList TextsOf(const QWidget *window);
 
+// What a control shows as its text: a panel's or a button's caption, a text box's lines.
+QString CaptionOf(const QWidget *control);
+
 // The centre of a widget in the coordinates of one of its ancestors.
 QPoint CentreIn(const QWidget *widget, const QWidget *ancestor);
 
@@ -54,6 +57,9 @@ QWidget *BesideInRow(const QList<QWidget *> &candidates, const QWidget *cell,
 // the holder's vertical extent, top to bottom.
 QList<QWidget *> StatementsBeside(const QList<QWidget *> &statements, const QWidget *holder,
                                   const QWidget *client);
+
+// The controls that hold the answer cells of the client, one an item, top to bottom.
+QList<QWidget *> AnswerHolders(const QWidget *client);
 
 // The 1-based place of a widget among others, counted from the top of `client`.
 int PlaceFromTop(const QList<QWidget *> &widgets, const QWidget *widget, const QWidget *client);

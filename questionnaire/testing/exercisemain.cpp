@@ -1,0 +1,49 @@
+// The test case of a program's random exercise, and its main function.
+#include "exercise.h"
+
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QObject>
+#include <QTest>
+
+namespace questionnaire::testing {
+
+namespace {
+
+class TestExercise : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestExercise(TProgramDescription model) : m_model(std::move(model))
+    {
+    }
+
+private slots:
+    void initTestCase() { IgnoreOffscreenPlatformNotes(); }
+
+    void randomRespondentsAgreeWithTheModel()
+    {
+        QVERIFY2(Exercise(m_model, ExerciseOptions(200, 200)),
+                 "the windows disagree with the model, as printed above");
+    }
+
+private:
+    TProgramDescription m_model;
+};
+
+} // namespace
+
+int ExerciseMain(int argc, char **argv, const std::function<TProgramDescription()> &program)
+{
+    QApplication application(argc, argv);
+    // As the test library's own main does, so that fonts have their sizes at 96 dpi.
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    TestExercise test(program());
+    return QTest::qExec(&test, argc, argv);
+}
+
+} // namespace questionnaire::testing
+
+#include "exercisemain.moc"

@@ -1,0 +1,247 @@
+// The player's reading of the windows and its model: where the rows and cells lie, which
+// controls the steps aim at, and what answering, pressing and starting over mean.
+#include "player.h"
+
+#include "playerinput.h"
+#include "questionnaire/forms.h"
+#include "testsupport.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+
+#include <algorithm>
+
+namespace questionnaire::testing {
+
+QString TextOf(const QWidget *widget)
+{
+    if (const auto *memo = qobject_cast<const QPlainTextEdit *>(widget))
+        return memo->toPlainText();
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    return {};
+}
+
+TPlayer::TPlayer(const TProgramDescription &model, const TExerciseOptions &options, TProgramRun &run)
+    : m_model(model), m_options(options), m_questionnaire(run.Questionnaire()),
+      m_results(run.Results()), m_run(run), m_tallies(std::size_t(model.TallyCount), 0)
+{
+    // Nothing is checked on the screen's pixels, and painting would take most of the time.
+    m_questionnaire.setUpdatesEnabled(false);
+    m_results.setUpdatesEnabled(false);
+    m_questionnaire.show();
+    QCoreApplication::processEvents();
+    MapLayout();
+    FindControls();
+    m_answers.assign(m_rows.size(), 0);
+    m_texts = m_ownTexts;
+    m_view = View();
+}
+
+void TPlayer::FindControls()
+{
+    auto find = [this](const TForm &window, const QString &name) {
+        auto *control = window.findChild<QWidget *>(name);
+        if (!control)
+            m_layoutError = QStringLiteral("no %1 on %2").arg(name, window.objectName());
+        return control;
+    };
+    m_next = find(m_questionnaire, m_model.NextControl);
+    m_resultButton = find(m_results, m_model.ResultButton);
+    m_exitButton = find(m_results, m_model.ExitButton);
+    for (const QString &name : m_model.ResultTexts) {
+        if (const QWidget *text = find(m_results, name)) {
+            m_ownTexts[name] = TextOf(text);
+            m_textsMiddle = PlaceIn(text, m_results.Client()).center();
+        }
+    }
+    if (!m_model.ResetCommand.isEmpty())
+        m_resetCommand = m_questionnaire.findChild<QAction *>(m_model.ResetCommand);
+    m_authorCommand = m_questionnaire.findChild<QAction *>(m_model.AuthorCommand);
+    if (!m_authorCommand || (!m_model.ResetCommand.isEmpty() && !m_resetCommand))
+        m_layoutError = QStringLiteral("a menu command is missing");
+}
+
+// Items are the answer holders from the top down; a holder's statements are the
+// statement panels whose middle lies beside it; a cell's column is the heading above it.
+void TPlayer::MapLayout()
+{
+    QWidget *client = m_questionnaire.Client();
+    const QList<QWidget *> headings = PanelsWhere(client, [this](const QLabel *panel) {
+        return m_model.Columns.contains(panel->text());
+    });
+    const QList<QWidget *> statements = PanelsWhere(client, m_model.IsStatement);
+    const QList<TRadioButton *> buttons = client->findChildren<TRadioButton *>();
+    std::vector<QWidget *> holders;
+    for (TRadioButton *button : buttons) {
+        if (std::find(holders.begin(), holders.end(), button->parentWidget()) == holders.end())
+            holders.push_back(button->parentWidget());
+    }
+    std::sort(holders.begin(), holders.end(), [client](const QWidget *a, const QWidget *b) {
+        return a->mapTo(client, QPoint(0, 0)).y() < b->mapTo(client, QPoint(0, 0)).y();
+    });
+    m_rows.resize(holders.size());
+    for (std::size_t i = 0; i < holders.size(); ++i) {
+        TRow &row = m_rows[i];
+        for (QWidget *statement : StatementsBeside(statements, holders[i], client))
+            row.Controls.push_back(statement);
+        if (row.Controls.empty())
+            m_layoutError = QStringLiteral("no statement beside %1").arg(holders[i]->objectName());
+        row.Controls.push_back(holders[i]);
+        for (const QWidget *control : row.Controls)
+            row.Places.push_back(PlaceIn(control, client));
+    }
+    for (TRadioButton *button : buttons) {
+        const auto holder = std::find(holders.begin(), holders.end(), button->parentWidget());
+        const int item = int(holder - holders.begin()) + 1;
+        const auto *heading = qobject_cast<QLabel *>(HeadingAbove(headings, button, client));
+        const int column = heading ? int(m_model.Columns.indexOf(heading->text())) + 1 : 0;
+        if (column == 0)
+            m_layoutError = QStringLiteral("%1 lies under no column heading").arg(button->objectName());
+        m_rows[std::size_t(item - 1)].Cells.push_back(button);
+        m_cells.push_back({button, item, column});
+    }
+}
+
+TPlayer::TView TPlayer::View() const
+{
+    return {ScrollPosition(m_questionnaire.ScrollBox()), m_questionnaire.geometry()};
+}
+
+std::vector<const TPlayer::TCell *> TPlayer::VisibleCells() const
+{
+    std::vector<const TCell *> cells;
+    for (const TCell &cell : m_cells) {
+        if (cell.Button->isVisibleTo(&m_questionnaire))
+            cells.push_back(&cell);
+    }
+    return cells;
+}
+
+std::vector<const TPlayer::TCell *> TPlayer::CellsInView() const
+{
+    const QWidget *viewport = m_questionnaire.ScrollBox()->viewport();
+    std::vector<const TCell *> cells;
+    for (const TCell *cell : VisibleCells()) {
+        if (PlaceIn(cell->Button, viewport).intersects(viewport->rect()))
+            cells.push_back(cell);
+    }
+    return cells;
+}
+
+const TPlayer::TCell *TPlayer::CellOf(const QWidget *widget) const
+{
+    for (const TCell &cell : m_cells) {
+        if (cell.Button == widget)
+            return &cell;
+    }
+    return nullptr;
+}
+
+QString TPlayer::CellName(const TCell &cell) const
+{
+    return QStringLiteral("%1 (item %2, «%3»)")
+            .arg(cell.Button->objectName()).arg(cell.Item).arg(m_model.Columns.value(cell.Column - 1));
+}
+
+// The uppermost visible result text at the texts' common place.
+QWidget *TPlayer::SeenText() const
+{
+    const QWidget *client = m_results.Client();
+    QWidget *hit = client->childAt(m_textsMiddle);
+    while (hit && hit->parentWidget() != client)
+        hit = hit->parentWidget();
+    return hit && m_model.ResultTexts.contains(hit->objectName()) ? hit : nullptr;
+}
+
+std::vector<QAbstractButton *> TPlayer::PushButtons() const
+{
+    std::vector<QAbstractButton *> buttons;
+    for (QWidget *control : {m_next, m_resultButton, m_exitButton}) {
+        auto *button = qobject_cast<QAbstractButton *>(control);
+        if (button && button->window()->isVisible())
+            buttons.push_back(button);
+    }
+    return buttons;
+}
+
+bool TPlayer::Applicable(TActionKind kind) const
+{
+    switch (kind) {
+    case TActionKind::ClickCell:
+        return !CellsInView().empty();
+    case TActionKind::KeyAnswer:
+        return !VisibleCells().empty();
+    case TActionKind::KeyButton:
+        return !PushButtons().empty();
+    case TActionKind::Result:
+    case TActionKind::Exit:
+    case TActionKind::CloseBox:
+    case TActionKind::Escape:
+        return m_results.isVisible();
+    case TActionKind::Reset:
+        return m_resetCommand;
+    case TActionKind::Type:
+    case TActionKind::Paste:
+        return m_results.isVisible() && qobject_cast<QPlainTextEdit *>(SeenText());
+    case TActionKind::Resize:
+        // A maximized window has no edges to drag.
+        return !m_questionnaire.isMaximized();
+    default:
+        return true;
+    }
+}
+
+std::optional<TFailure> TPlayer::Play(const TStep &step)
+{
+    m_viewMayMove = false;
+    m_windowMayChange = false;
+    m_stepLog.clear();
+    m_stepFailure.reset();
+    if (!Perform(step))
+        m_stepLog = QStringLiteral("finds nothing to do");
+    // Settles what the step left pending, such as layouts, before the windows are read.
+    // A layout may post further events while it settles, so one round is not enough.
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+    std::optional<TFailure> failure = Check();
+    m_view = View();
+    if (m_results.isVisible() && !m_resultsPlace)
+        m_resultsPlace = m_results.geometry();
+    return failure;
+}
+
+void TPlayer::Answer(const TCell &cell)
+{
+    m_answers[std::size_t(cell.Item - 1)] = cell.Column;
+    const std::vector<int> points = m_model.Points(cell.Item, cell.Column);
+    for (std::size_t i = 0; i < m_tallies.size(); ++i)
+        m_tallies[i] += points.at(i);
+}
+
+// What pressing a push button or the "Далее" panel does.
+void TPlayer::Press(const QWidget *control)
+{
+    if (control == m_next)
+        m_resultsVisible = true;
+    else if (control == m_resultButton)
+        m_seen = m_model.TextFor(m_tallies);
+    else if (control == m_exitButton)
+        m_resultsVisible = false;
+}
+
+void TPlayer::ModelReset()
+{
+    std::fill(m_answers.begin(), m_answers.end(), 0);
+    std::fill(m_tallies.begin(), m_tallies.end(), 0);
+    m_texts = m_ownTexts;
+    if (m_model.ResetHidesResultsWindow)
+        m_resultsVisible = false;
+    if (m_model.ResetHidesTexts)
+        m_seen.clear();
+}
+
+} // namespace questionnaire::testing

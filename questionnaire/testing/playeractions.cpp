@@ -1,0 +1,398 @@
+// The player's actions: each does what a respondent does with the mouse and the keyboard,
+// on the target its step's choices pick, tells the model what it means and writes the
+// step's log.
+#include "player.h"
+
+#include "playerinput.h"
+#include "questionnaire/forms.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QRandomGenerator>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWindow>
+
+namespace questionnaire::testing {
+
+namespace {
+
+// Words a respondent might type or paste into a result text.
+const std::array<QString, 6> Words{
+        QStringLiteral("да"), QStringLiteral("Не согласен!"), QStringLiteral("ok"),
+        QStringLiteral(" Ёлка "), QStringLiteral("42"), QStringLiteral("Иванова Юля")};
+
+template <typename Candidates>
+auto Choose(const Candidates &candidates, quint32 pick)
+{
+    return candidates[pick % candidates.size()];
+}
+
+QString Describe(const QWidget *widget)
+{
+    return widget ? widget->objectName() : QStringLiteral("nothing");
+}
+
+} // namespace
+
+bool TPlayer::Perform(const TStep &step)
+{
+    const TPick &pick = step.Pick;
+    switch (step.Kind) {
+    case TActionKind::ClickCell:
+        return ClickCell(pick);
+    case TActionKind::KeyAnswer:
+        return KeyAnswer(pick);
+    case TActionKind::FocusMove:
+        return FocusMove(pick);
+    case TActionKind::Next:
+        return Next(pick);
+    case TActionKind::KeyButton:
+        return KeyButton(pick);
+    case TActionKind::KeyReturn:
+        return KeyReturn(pick);
+    case TActionKind::Result:
+        return Result(pick);
+    case TActionKind::Exit:
+        return Exit(pick);
+    case TActionKind::CloseBox:
+        return CloseBox(pick);
+    case TActionKind::Escape:
+        return Escape();
+    case TActionKind::Reset:
+        return Reset(pick);
+    case TActionKind::Author:
+        return Author(pick);
+    case TActionKind::Type:
+        return Type(pick);
+    case TActionKind::Paste:
+        return Paste(pick);
+    case TActionKind::Scroll:
+        return Scroll(pick);
+    case TActionKind::Resize:
+        return Resize(pick);
+    case TActionKind::Maximize:
+        return Maximize();
+    }
+    return false;
+}
+
+bool TPlayer::ClickCell(const TPick &pick)
+{
+    const std::vector<const TCell *> cells = CellsInView();
+    if (cells.empty())
+        return false;
+    const TCell *cell = Choose(cells, pick[0]);
+    Activate(&m_questionnaire);
+    const std::optional<QPoint> point = PointOn(cell->Button, pick[1]);
+    if (!point)
+        return false;
+    ClickAt(&m_questionnaire, *point);
+    Answer(*cell);
+    m_stepLog = QStringLiteral("clicks %1 at (%2, %3)").arg(CellName(*cell)).arg(point->x()).arg(point->y());
+    return true;
+}
+
+bool TPlayer::KeyAnswer(const TPick &pick)
+{
+    const std::vector<const TCell *> cells = VisibleCells();
+    if (cells.empty())
+        return false;
+    const TCell *cell = Choose(cells, pick[0]);
+    Activate(&m_questionnaire);
+    cell->Button->setFocus(Qt::TabFocusReason);
+    Key(&m_questionnaire, Qt::Key_Space);
+    Answer(*cell);
+    m_viewMayMove = true;
+    m_stepLog = QStringLiteral("focuses %1 and presses Space").arg(CellName(*cell));
+    return true;
+}
+
+bool TPlayer::FocusMove(const TPick &pick)
+{
+    const bool back = pick[0] % 2;
+    const int presses = 1 + int(pick[1] % 3);
+    Activate(&m_questionnaire);
+    for (int i = 0; i < presses; ++i)
+        Key(&m_questionnaire, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+    m_viewMayMove = true;
+    m_stepLog = QStringLiteral("presses %1 %2 times, focus on %3")
+                        .arg(back ? "Shift+Tab" : "Tab").arg(presses)
+                        .arg(Describe(m_questionnaire.focusWidget()));
+    return true;
+}
+
+bool TPlayer::Next(const TPick &pick)
+{
+    return ClickButton(m_questionnaire, m_next, pick[0]);
+}
+
+bool TPlayer::Result(const TPick &pick)
+{
+    return ClickButton(m_results, m_resultButton, pick[0]);
+}
+
+bool TPlayer::Exit(const TPick &pick)
+{
+    return ClickButton(m_results, m_exitButton, pick[0]);
+}
+
+bool TPlayer::ClickButton(TForm &window, QWidget *control, quint32 pick)
+{
+    if (!window.isVisible())
+        return false;
+    Activate(&window);
+    const std::optional<QPoint> point = PointOn(control, pick);
+    if (!point)
+        return false;
+    ClickAt(&window, *point);
+    Press(control);
+    m_stepLog = QStringLiteral("clicks %1/%2 at (%3, %4)").arg(window.objectName(), control->objectName()).arg(point->x()).arg(point->y());
+    return true;
+}
+
+bool TPlayer::KeyButton(const TPick &pick)
+{
+    const std::vector<QAbstractButton *> buttons = PushButtons();
+    if (buttons.empty())
+        return false;
+    QAbstractButton *button = Choose(buttons, pick[0]);
+    const std::array<std::pair<Qt::Key, const char *>, 3> keys{
+            {{Qt::Key_Space, "Space"}, {Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"}}};
+    const auto key = Choose(keys, pick[1]);
+    QWidget *window = button->window();
+    Activate(window);
+    button->setFocus(Qt::TabFocusReason);
+    Key(window, key.first);
+    Press(button);
+    m_viewMayMove = window == &m_questionnaire;
+    m_stepLog = QStringLiteral("focuses %1/%2 and presses %3")
+                        .arg(window->objectName(), button->objectName(), key.second);
+    return true;
+}
+
+bool TPlayer::KeyReturn(const TPick &pick)
+{
+    const bool enter = pick[0] % 2;
+    Activate(&m_questionnaire);
+    QWidget *focus = m_questionnaire.focusWidget();
+    Key(&m_questionnaire, enter ? Qt::Key_Enter : Qt::Key_Return);
+    if (qobject_cast<QAbstractButton *>(focus) && !CellOf(focus))
+        Press(focus);
+    else if (m_model.ReturnIsNext)
+        m_resultsVisible = true;
+    m_stepLog = QStringLiteral("presses %1 with the focus on %2").arg(enter ? "Enter" : "Return", Describe(focus));
+    return true;
+}
+
+bool TPlayer::CloseBox(const TPick &pick)
+{
+    const bool platform = pick[0] % 2;
+    if (!m_results.isVisible())
+        return false;
+    if (platform)
+        m_results.windowHandle()->close();
+    else
+        m_results.close();
+    m_resultsVisible = false;
+    m_stepLog = platform ? QStringLiteral("closes Form2 as the window system does") : QStringLiteral("closes Form2");
+    return true;
+}
+
+bool TPlayer::Escape()
+{
+    if (!m_results.isVisible())
+        return false;
+    Activate(&m_results);
+    Key(&m_results, Qt::Key_Escape);
+    m_resultsVisible = false;
+    m_stepLog = QStringLiteral("presses Escape on Form2, focus on %1").arg(Describe(m_results.focusWidget()));
+    return true;
+}
+
+bool TPlayer::Reset(const TPick &pick)
+{
+    if (!m_resetCommand)
+        return false;
+    Activate(&m_questionnaire);
+    if (!ClickCommand(m_resetCommand, pick[0]))
+        return false;
+    ModelReset();
+    m_stepLog = QStringLiteral("clicks the menu's %1").arg(m_model.ResetCommand);
+    return true;
+}
+
+bool TPlayer::Author(const TPick &pick)
+{
+    const std::array<std::pair<Qt::Key, const char *>, 4> keys{
+            {{Qt::Key_Escape, "Escape"}, {Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"},
+             {Qt::Key_Space, "Space"}}};
+    const auto key = Choose(keys, pick[2]);
+    m_stepLog = QStringLiteral("clicks the menu's %1").arg(m_model.AuthorCommand);
+    bool shown = false;
+    bool modal = false;
+    bool dismissed = false;
+    Activate(&m_questionnaire);
+    // Fires inside the message's own event loop; dies with this step if none opens.
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        timer.stop();
+        shown = true;
+        modal = box->windowModality() == Qt::ApplicationModal;
+        BlockedClicks(pick);
+        Activate(box);
+        Key(box, key.first);
+        dismissed = !box->isVisible();
+        if (!dismissed)
+            box->done(QMessageBox::Ok);
+    });
+    timer.start(0);
+    // A command that the narrowed menu bar has moved into its overflow is not there to click.
+    if (!ClickCommand(m_authorCommand, pick[0]))
+        return false;
+    m_stepLog += QStringLiteral(", presses %1").arg(key.second);
+    if (!shown || !modal || !dismissed) {
+        m_stepFailure = TFailure{0, TCheck::Message,
+                                 !shown ? QStringLiteral("no message opened")
+                                 : !modal ? QStringLiteral("the message is not modal")
+                                          : QStringLiteral("%1 did not dismiss the message").arg(key.second)};
+    }
+    return true;
+}
+
+bool TPlayer::ClickCommand(QAction *command, quint32 pick)
+{
+    QMenuBar *bar = m_questionnaire.menuBar();
+    const QRect area = bar->actionGeometry(command).translated(bar->mapTo(&m_questionnaire, QPoint(0, 0)));
+    if (area.isEmpty())
+        return false;
+    QRandomGenerator random(pick);
+    ClickAt(&m_questionnaire, {area.left() + int(random.bounded(area.width())),
+                               area.top() + int(random.bounded(area.height()))});
+    return true;
+}
+
+// Clicks that the open message must keep from the other windows.
+void TPlayer::BlockedClicks(const TPick &pick)
+{
+    std::vector<QWidget *> targets;
+    for (const TCell *cell : CellsInView())
+        targets.push_back(cell->Button);
+    targets.push_back(m_next);
+    if (m_results.isVisible()) {
+        targets.push_back(m_resultButton);
+        targets.push_back(m_exitButton);
+    }
+    QRandomGenerator random(pick[1]);
+    const int clicks = 1 + int(random.bounded(3));
+    for (int i = 0; i < clicks; ++i) {
+        QWidget *target = targets[random.bounded(quint32(targets.size()))];
+        if (const std::optional<QPoint> point = PointOn(target, random.generate())) {
+            ClickAt(target->window(), *point);
+            m_stepLog += QStringLiteral(", clicks %1").arg(Describe(target));
+        }
+    }
+    if (m_resetCommand && random.bounded(2) == 0) {
+        ClickCommand(m_resetCommand, random.generate());
+        m_stepLog += QStringLiteral(", clicks %1").arg(m_model.ResetCommand);
+    }
+}
+
+bool TPlayer::Type(const TPick &pick)
+{
+    return EditSeenText(pick, false);
+}
+
+bool TPlayer::Paste(const TPick &pick)
+{
+    return EditSeenText(pick, true);
+}
+
+bool TPlayer::EditSeenText(const TPick &pick, bool paste)
+{
+    auto *memo = qobject_cast<QPlainTextEdit *>(SeenText());
+    if (!memo)
+        return false;
+    Activate(&m_results);
+    const std::optional<QPoint> point = PointOn(memo->viewport(), pick[0]);
+    if (!point)
+        return false;
+    // Typing lays the text out again at every key, so what is typed is kept short.
+    QString words = Words[pick[1] % Words.size()];
+    if (paste)
+        words += Words[pick[2] % Words.size()];
+    const QString before = memo->toPlainText();
+    ClickAt(&m_results, *point);
+    if (paste) {
+        QGuiApplication::clipboard()->setText(words);
+        Key(&m_results, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        TypeText(&m_results, words);
+    }
+    m_stepLog = QStringLiteral("%1 \"%2\" into %3 at (%4, %5)")
+                        .arg(paste ? "pastes" : "types", words, memo->objectName())
+                        .arg(point->x()).arg(point->y());
+    const QString after = memo->toPlainText();
+    bool inserted = false;
+    for (qsizetype at = 0; !inserted && at <= before.size(); ++at)
+        inserted = after == QString(before).insert(at, words);
+    if (!inserted) {
+        m_stepFailure = TFailure{0, TCheck::Typing,
+                                 QStringLiteral("%1 reads \"%2\", not \"%3\" with \"%4\" inserted")
+                                         .arg(memo->objectName(), after, before, words)};
+    }
+    m_texts[memo->objectName()] = after;
+    return true;
+}
+
+bool TPlayer::Scroll(const TPick &pick)
+{
+    QScrollArea *box = m_questionnaire.ScrollBox();
+    QScrollBar *bar = pick[0] % 2 ? box->horizontalScrollBar() : box->verticalScrollBar();
+    if (bar->maximum() == 0)
+        bar = bar == box->verticalScrollBar() ? box->horizontalScrollBar() : box->verticalScrollBar();
+    const std::array<QAbstractSlider::SliderAction, 4> moves{
+            QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
+            QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderPageStepSub};
+    if (pick[1] % 5 == 4)
+        bar->setValue(int(pick[2] % quint32(bar->maximum() + 1)));
+    else
+        bar->triggerAction(moves[pick[1] % 5]);
+    m_viewMayMove = true;
+    m_stepLog = QStringLiteral("scrolls %1 to %2")
+                        .arg(bar->orientation() == Qt::Horizontal ? "across" : "down").arg(bar->value());
+    return true;
+}
+
+bool TPlayer::Resize(const TPick &pick)
+{
+    if (m_questionnaire.isMaximized())
+        return false;
+    const QSize size(300 + int(pick[0] % 900), 200 + int(pick[1] % 800));
+    m_questionnaire.resize(size);
+    m_viewMayMove = m_windowMayChange = true;
+    m_stepLog = QStringLiteral("resizes Form1 to %1 × %2").arg(size.width()).arg(size.height());
+    return true;
+}
+
+bool TPlayer::Maximize()
+{
+    const bool restore = m_questionnaire.isMaximized();
+    if (restore)
+        m_questionnaire.showNormal();
+    else
+        m_questionnaire.showMaximized();
+    m_viewMayMove = m_windowMayChange = true;
+    m_stepLog = restore ? QStringLiteral("restores Form1") : QStringLiteral("maximizes Form1");
+    return true;
+}
+
+} // namespace questionnaire::testing
