@@ -7,12 +7,20 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 
 namespace questionnaire {
 
@@ -24,8 +32,17 @@ QString &StoredTitle()
     return title;
 }
 
-// Centred on the screen rather than over the window that asked for it; placed once the
-// box has taken its final size, which happens as it is shown.
+// The screen of the window that asks for a message: the active one, or the primary screen
+// where none is.
+QScreen *ScreenAsking()
+{
+    const QWidget *asking = QApplication::activeWindow();
+    return asking && asking->screen() ? asking->screen() : QGuiApplication::primaryScreen();
+}
+
+// Centred on the screen of the window that asked for it rather than over that window, so
+// that on two screens it opens where the respondent looks; placed once the box has taken
+// its final size, which happens as it is shown.
 class TMessageBox : public QMessageBox
 {
 public:
@@ -41,12 +58,15 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event);
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        if (m_screen) {
             QRect area = geometry();
-            area.moveCenter(screen->geometry().center());
+            area.moveCenter(m_screen->geometry().center());
             setGeometry(area);
         }
     }
+
+private:
+    QPointer<QScreen> m_screen = ScreenAsking();
 };
 
 } // namespace
@@ -81,15 +101,118 @@ void LoadToolkitTranslations()
     }
 }
 
+namespace {
+
+// Why a window system could not be opened, in Russian and in English.
+struct TUnopened
+{
+    QString Russian;
+    QString English;
+};
+
+// Whether an X server answers on DISPLAY, as Qt's X11 platform would connect to it.
+std::optional<TUnopened> ProbeX11()
+{
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty())
+        return TUnopened{QStringLiteral("дисплей X11 не задан (DISPLAY)"),
+                         QStringLiteral("no X11 display is set (DISPLAY)")};
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    const bool opened = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    if (opened)
+        return std::nullopt;
+    return TUnopened{QStringLiteral("дисплей X11 «%1» не открывается").arg(display),
+                     QStringLiteral("the X11 display \"%1\" cannot be opened").arg(display)};
+}
+
+// Whether a compositor listens on the Wayland socket that Qt's Wayland platform would
+// connect to: WAYLAND_DISPLAY, or wayland-0, in XDG_RUNTIME_DIR unless it is a path.
+std::optional<TUnopened> ProbeWayland()
+{
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET"))
+        return std::nullopt;
+    const QString name = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+            ? QStringLiteral("wayland-0") : qEnvironmentVariable("WAYLAND_DISPLAY");
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!name.startsWith(QLatin1Char('/')) && runtime.isEmpty())
+        return TUnopened{QStringLiteral("сокет Wayland «%1» не найти без XDG_RUNTIME_DIR").arg(name),
+                         QStringLiteral("the Wayland socket \"%1\" cannot be found without XDG_RUNTIME_DIR").arg(name)};
+    const QString path = name.startsWith(QLatin1Char('/')) ? name : runtime + QLatin1Char('/') + name;
+    const QByteArray file = path.toLocal8Bit();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    bool opened = false;
+    if (std::size_t(file.size()) < sizeof address.sun_path) {
+        std::memcpy(address.sun_path, file.constData(), std::size_t(file.size()));
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        opened = socket >= 0
+                && ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+        if (socket >= 0)
+            ::close(socket);
+    }
+    if (opened)
+        return std::nullopt;
+    return TUnopened{QStringLiteral("сокет Wayland «%1» не открывается").arg(path),
+                     QStringLiteral("the Wayland socket \"%1\" cannot be opened").arg(path)};
+}
+
+// The platforms that Qt tries, in its order: those QT_QPA_PLATFORM lists; without it,
+// Wayland where the session names it, and X11.
+QStringList PlatformsTried()
+{
+    const QString forced = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!forced.isEmpty()) {
+        QStringList names;
+        for (const QString &entry : forced.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            names << entry.section(QLatin1Char(':'), 0, 0);
+        return names;
+    }
+    QStringList names;
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")) {
+        names << QStringLiteral("wayland");
+    }
+    return names << QStringLiteral("xcb");
+}
+
+} // namespace
+
+// Qt ends with a core dump when no platform opens. Only X11 and Wayland are probed: any
+// other platform named (offscreen, minimal, a frame buffer) is Qt's to open.
 void RequireGraphicalSession(const char *program)
 {
-    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        if (!qEnvironmentVariableIsEmpty(variable))
-            return;
-    }
     const QByteArray name = QFileInfo(QString::fromLocal8Bit(program)).fileName().toLocal8Bit();
-    std::fprintf(stderr, "%s: нужен графический сеанс (X11 или Wayland) / needs a graphical "
-                         "session (X11 or Wayland)\n", name.constData());
+    const bool anySession = !qEnvironmentVariableIsEmpty("DISPLAY")
+            || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+            || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+            || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+    if (!anySession) {
+        std::fprintf(stderr, "%s: нужен графический сеанс (X11 или Wayland) / needs a graphical "
+                             "session (X11 or Wayland)\n", name.constData());
+        std::exit(1);
+    }
+    QStringList russian;
+    QStringList english;
+    for (const QString &platform : PlatformsTried()) {
+        std::optional<TUnopened> unopened;
+        if (platform == QLatin1String("xcb"))
+            unopened = ProbeX11();
+        else if (platform.startsWith(QLatin1String("wayland")))
+            unopened = ProbeWayland();
+        else
+            return;
+        if (!unopened)
+            return;
+        if (!russian.contains(unopened->Russian)) {
+            russian << unopened->Russian;
+            english << unopened->English;
+        }
+    }
+    std::fprintf(stderr, "%s: не удаётся открыть графический сеанс: %s / cannot open a graphical "
+                         "session: %s\n", name.constData(),
+                 russian.join(QStringLiteral("; ")).toUtf8().constData(),
+                 english.join(QStringLiteral("; ")).toUtf8().constData());
     std::exit(1);
 }
 

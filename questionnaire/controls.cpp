@@ -12,6 +12,8 @@
 #include <QStylePainter>
 #include <QTextDocument>
 
+#include <cmath>
+
 namespace questionnaire {
 
 namespace {
@@ -178,10 +180,15 @@ std::size_t ColoursOf(const QPalette &palette)
     return seed;
 }
 
-// What the rendering of a control by the style depends on.
+// What the rendering of a control by the style depends on: besides the control's class,
+// size, state, direction and colours, the style itself, and the resolution of the font,
+// which sizes the style's indicators and frames, and the device pixels a pixel has.
 struct TRenderingKey
 {
     const QMetaObject *Class;
+    const QStyle *Style;
+    const QMetaObject *StyleClass;
+    int FontDpi;
     QSize Size;
     QStyle::State State;
     Qt::LayoutDirection Direction;
@@ -193,22 +200,31 @@ struct TRenderingKey
 
 std::size_t qHash(const TRenderingKey &key, std::size_t seed = 0)
 {
-    return qHashMulti(seed, key.Class, key.Size.width(), key.Size.height(), uint(key.State),
-                      int(key.Direction), key.Colours, key.Ratio);
+    return qHashMulti(seed, key.Class, key.Style, key.StyleClass, key.FontDpi, key.Size.width(),
+                      key.Size.height(), uint(key.State), int(key.Direction), key.Colours, key.Ratio);
 }
 
-// Paints what `draw` paints for the control from a copy kept for the control's class,
-// size, state and colours, drawing it only the first time. The style draws answer cells
-// and holder frames as antialiased curves and stretched images, which would otherwise
-// take most of the time of repainting a window of a hundred or more of them. The copies
-// live in Qt's pixmap cache, which may drop one; it is then drawn again.
+// Paints what `draw` paints for the control from a copy kept for what the rendering depends
+// on, drawing it only the first time. The style draws answer cells and holder frames as
+// antialiased curves and stretched images, which would otherwise take most of the time of
+// repainting a window of a hundred or more of them. The copies live in Qt's pixmap cache,
+// which may drop one; it is then drawn again. At a ratio that is not a whole number a
+// control may lie at a fraction of a device pixel, where the style draws it and a copy
+// drawn at whole pixels could not be put, so there the style draws it each time.
 template <typename Draw>
 void PaintCached(QWidget *control, const QStyleOption &option, Draw draw)
 {
-    static QHash<TRenderingKey, QPixmapCache::Key> kept;
     const qreal ratio = control->devicePixelRatioF();
-    const TRenderingKey key{control->metaObject(), option.rect.size(), option.state,
-                            option.direction, ColoursOf(option.palette), ratio};
+    if (ratio != std::floor(ratio)) {
+        QStylePainter painter(control);
+        draw(painter);
+        return;
+    }
+    static QHash<TRenderingKey, QPixmapCache::Key> kept;
+    const QStyle *style = control->style();
+    const TRenderingKey key{control->metaObject(), style, style->metaObject(), control->logicalDpiY(),
+                            option.rect.size(), option.state, option.direction,
+                            ColoursOf(option.palette), ratio};
     QPixmap pixmap;
     const auto found = kept.constFind(key);
     if (found == kept.cend() || !QPixmapCache::find(*found, &pixmap)) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 class QAction;
+class QScreen;
 class QScrollArea;
 class QShortcut;
 
@@ -235,6 +236,8 @@ struct TFormDesign
     // The extent of the controls; the client area scrolls as far as it needs to show it.
     QSize Content;
     // Scroll position asked for when the window opens; lowered to what the range allows.
+    // Where it reaches the end of the range that Outer gives, the window opens at the end
+    // of its own range, also where it was reduced to fit its screen.
     QPoint InitialScroll = {};
     bool ToolWindow = false;
     TColor Color = clBtnFace;
@@ -255,7 +258,8 @@ QRect FitIntoArea(const QRect &outer, const QRect &available);
 // the window where it went down: its auto-repeats and its release in another window, such
 // as the one behind a message it dismissed, are swallowed. A window keeps its design's
 // outer geometry where that fits the available area of its screen; elsewhere it is fitted
-// into it and its content scrolls.
+// into it and its content scrolls. It is fitted again, by the same rule, whenever its
+// screen's available area shrinks or it lands on a smaller screen.
 class TMenuBar;
 
 class TForm : public QMainWindow
@@ -307,13 +311,22 @@ private:
     enum class TOpening { NotShown, AwaitingFrame, Done };
 
     void ApplyDesignGeometry();
+    QPoint OpeningScroll() const;
     void ApplyOpeningScroll();
+    void FollowScreen(QScreen *screen);
+    void FitIntoScreen();
 
     TFormDesign m_design;
     TMenuBar *m_menuBar = nullptr;
     QScrollArea *m_scrollBox = nullptr;
     QWidget *m_client = nullptr;
     TOpening m_opening = TOpening::NotShown;
+    // From the first show the view keeps its opening scroll position, applied again each
+    // time the scroll ranges change, until anything else scrolls it: a window manager may
+    // resize the window more than once before it has framed it.
+    bool m_holdingOpeningScroll = false;
+    bool m_applyingOpeningScroll = false;
+    QMetaObject::Connection m_screenArea;
 };
 
 // Holds back the repaints of the controls that a command brings back into view while it
@@ -337,19 +350,20 @@ private:
 QString ApplicationTitle();
 void SetApplicationTitle(const QString &title);
 
-// A modal message with one OK button and no icon, centred on the screen and titled with
-// the application's title; the other windows take no input until it is dismissed. A key
-// held down from before it opened does nothing in it, and the key that dismisses it does
-// nothing in the window behind it.
+// A modal message with one OK button and no icon, centred on the screen of the active
+// window and titled with the application's title; the other windows take no input until
+// it is dismissed. A key held down from before it opened does nothing in it, and the key
+// that dismisses it does nothing in the window behind it.
 void ShowMessage(const QString &text);
 
 // Loads the toolkit's Russian translations, once.
 void LoadToolkitTranslations();
 
-// Without a display to open windows on, Qt would abort with a core dump and a hint to
-// reinstall; instead the program says in one line, in Russian and English, that it needs
-// a graphical session, and exits with status 1. Call first in main, before the
-// QApplication exists; `program` is argv[0].
+// Where no window system can be opened (no session at all, an X display that does not
+// answer, a Wayland socket that is not there, a platform forced without its server), Qt
+// would abort with a core dump and a hint to reinstall; instead the program says in one
+// line, in Russian and English, what it could not open, and exits with status 1. Call
+// first in main, before the QApplication exists; `program` is argv[0].
 void RequireGraphicalSession(const char *program);
 
 // Sets up the look and the language of the windows; call once after the QApplication

@@ -7,11 +7,16 @@
 #include <QFontInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -20,6 +25,7 @@
 #include <QTimer>
 
 #include <map>
+#include <memory>
 
 using namespace questionnaire;
 
@@ -168,6 +174,12 @@ private slots:
     void keptRenderingsMatchTheStyle();
     void spaceAnswersAtOnceOnlyAFocusSeen_data();
     void spaceAnswersAtOnceOnlyAFocusSeen();
+    void openingScrollHoldsUntilScrolled_data();
+    void openingScrollHoldsUntilScrolled();
+    void reducedWindowOpensAtTheEndItsDesignShows_data();
+    void reducedWindowOpensAtTheEndItsDesignShows();
+    void keptRenderingsFollowWhatTheStyleDrawsWith_data();
+    void keptRenderingsFollowWhatTheStyleDrawsWith();
 };
 
 void TestForms::radioClicksOnlyOnBecomingChecked()
@@ -761,6 +773,247 @@ void TestForms::spaceAnswersAtOnceOnlyAFocusSeen()
 void TestForms::initTestCase()
 {
     questionnaire::testing::IgnoreOffscreenPlatformNotes();
+}
+
+void TestForms::openingScrollHoldsUntilScrolled_data()
+{
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<bool>("atEnd");
+    QTest::newRow("asked beyond the range, it stays at the end") << 5000 << true;
+    QTest::newRow("asked near the end, it stays where asked") << 700 << false;
+}
+
+// A window manager may resize a window just shown more than once, a little larger and
+// back, before it has framed it; the view opens where it was asked to all the same. Once
+// anything else has scrolled it, a resize only lowers it to what the range allows.
+void TestForms::openingScrollHoldsUntilScrolled()
+{
+    QFETCH(int, asked);
+    QFETCH(bool, atEnd);
+    TForm form(Design(QStringLiteral("Form1"), QRect(100, 100, 300, 300), QSize(280, 1000), QPoint(0, asked)));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QScrollBar *bar = form.ScrollBox()->verticalScrollBar();
+    const QSize opened = form.size();
+    QVERIFY(bar->maximum() > 700 && bar->maximum() < 800);
+    const auto resizedOnTheWay = [&form, &opened] {
+        form.resize(opened + QSize(0, 150));
+        QCoreApplication::processEvents();
+        form.resize(opened);
+        QCoreApplication::processEvents();
+    };
+    resizedOnTheWay();
+    QCOMPARE(bar->value(), atEnd ? bar->maximum() : asked);
+
+    form.ScrollBox()->verticalScrollBar()->setValue(100);
+    resizedOnTheWay();
+    QCOMPARE(bar->value(), 100);
+}
+
+void TestForms::reducedWindowOpensAtTheEndItsDesignShows_data()
+{
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<QSize>("content");
+    QTest::addColumn<QPoint>("asked");
+    QTest::addColumn<bool>("fromDesignedEnd");
+    QTest::addColumn<bool>("rightEnd");
+    QTest::addColumn<bool>("bottomEnd");
+    // The offscreen screen is 1280 x 1024, so that each design is reduced in one direction.
+    // Where `fromDesignedEnd`, the position asked is counted from the end of the range the
+    // design's own size has.
+    const QSize tall(400, 1200);
+    const QSize wide(1500, 300);
+    QTest::newRow("asked at the end of the designed height, it opens at the bottom")
+            << tall << QSize(380, 2000) << QPoint(0, 0) << true << false << true;
+    QTest::newRow("asked a pixel short of the designed end, it opens there")
+            << tall << QSize(380, 2000) << QPoint(0, -1) << true << false << false;
+    QTest::newRow("asked far beyond the designed height, it opens at the bottom")
+            << tall << QSize(380, 2000) << QPoint(0, 5000) << false << false << true;
+    QTest::newRow("asked inside the designed height, it opens where asked")
+            << tall << QSize(380, 2000) << QPoint(0, 300) << false << false << false;
+    QTest::newRow("designed to show the whole height, it opens at the bottom")
+            << tall << QSize(380, 1100) << QPoint(0, 0) << false << false << true;
+    QTest::newRow("asked at the end of the designed width, it opens at the right")
+            << wide << QSize(2500, 250) << QPoint(0, 0) << true << true << false;
+    QTest::newRow("designed to show the whole width, it opens at the left")
+            << wide << QSize(1450, 250) << QPoint(0, 0) << false << false << false;
+}
+
+void TestForms::reducedWindowOpensAtTheEndItsDesignShows()
+{
+    QFETCH(QSize, outer);
+    QFETCH(QSize, content);
+    QFETCH(QPoint, asked);
+    QFETCH(bool, fromDesignedEnd);
+    QFETCH(bool, rightEnd);
+    QFETCH(bool, bottomEnd);
+    // The design's range is the content less the view the design's outer size leaves: the
+    // same frame, menu bar and scroll bars as the reduced window has.
+    if (fromDesignedEnd) {
+        TForm probe(Design(QStringLiteral("Form1"), QRect(QPoint(0, 0), outer), content));
+        probe.AddMenuCommand(QStringLiteral("N1"), QStringLiteral("Выход"));
+        probe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&probe));
+        QTRY_VERIFY(probe.frameGeometry().size() != outer);
+        const QSize chrome = probe.frameGeometry().size() - probe.ScrollBox()->viewport()->size();
+        const QSize designedRange = content - (outer - chrome);
+        const bool wide = outer.width() > probe.screen()->availableGeometry().width();
+        asked += wide ? QPoint(designedRange.width(), 0) : QPoint(0, designedRange.height());
+    }
+    TForm form(Design(QStringLiteral("Form1"), QRect(QPoint(0, 0), outer), content, asked));
+    form.AddMenuCommand(QStringLiteral("N1"), QStringLiteral("Выход"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect available = form.screen()->availableGeometry();
+    QTRY_VERIFY(available.contains(form.frameGeometry()));
+
+    // Reduced, the window has more to scroll than its design in the direction it lost.
+    const QScrollBar *horizontal = form.ScrollBox()->horizontalScrollBar();
+    const QScrollBar *vertical = form.ScrollBox()->verticalScrollBar();
+    const QScrollBar *reduced = outer.width() > available.width() ? horizontal : vertical;
+    QVERIFY(reduced->maximum() > 0);
+    QCOMPARE(horizontal->value(), rightEnd ? horizontal->maximum() : asked.x());
+    QCOMPARE(vertical->value(), bottomEnd ? vertical->maximum() : asked.y());
+}
+
+enum class TRenderingChange { None, Style, FontResolution };
+
+void TestForms::keptRenderingsFollowWhatTheStyleDrawsWith_data()
+{
+    QTest::addColumn<bool>("holder");
+    QTest::addColumn<TRenderingChange>("change");
+    for (const bool holder : {false, true}) {
+        const char *control = holder ? "a holder" : "a cell";
+        QTest::addRow("%s in its place", control) << holder << TRenderingChange::None;
+        QTest::addRow("%s after the style changed", control) << holder << TRenderingChange::Style;
+    }
+    // The Windows style sizes a cell's indicator by the font's resolution; a holder's frame
+    // is the same at any.
+    QTest::newRow("a cell on a screen of another font resolution") << false << TRenderingChange::FontResolution;
+}
+
+// The kept renderings of answer cells and holder frames equal what the style draws for the
+// same option at the same place in the window, at the screen's device-pixel ratio: a
+// control at a place that falls between device pixels (at a ratio of 1.25), after the
+// style has changed, and after the same control on a screen whose fonts have another
+// resolution (screens of 96 and 192 dots per inch with scaling off).
+void TestForms::keptRenderingsFollowWhatTheStyleDrawsWith()
+{
+    QFETCH(bool, holder);
+    QFETCH(TRenderingChange, change);
+
+    struct Cell : TRadioButton
+    {
+        using TRadioButton::TRadioButton;
+        void Draw(QPainter &painter) const
+        {
+            QStyleOptionButton option;
+            initStyleOption(&option);
+            style()->drawControl(QStyle::CE_RadioButton, &option, &painter, this);
+        }
+    };
+    struct Frame : TGroupBox
+    {
+        using TGroupBox::TGroupBox;
+        void Draw(QPainter &painter) const
+        {
+            QStyleOptionGroupBox option;
+            initStyleOption(&option);
+            style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+        }
+    };
+    // A window holding one control at a place that falls between device pixels at 1.25.
+    struct Window
+    {
+        explicit Window(bool holder, const QPoint &place)
+        {
+            window.setGeometry(QRect(place, QSize(60, 40)));
+            if (holder)
+                frame = new Frame(&window, QStringLiteral("GroupBox1"), QRect(13, 7, 35, 25));
+            else
+                cell = new Cell(&window, QStringLiteral("RadioButton1"), QRect(13, 7, 17, 17));
+        }
+        QWidget *Control() const { return cell ? static_cast<QWidget *>(cell) : frame; }
+        // The control as the window paints it, over a white background.
+        QImage Painted()
+        {
+            const qreal ratio = window.devicePixelRatioF();
+            QPixmap pixmap(window.size() * ratio);
+            pixmap.setDevicePixelRatio(ratio);
+            pixmap.fill(Qt::white);
+            window.render(&pixmap, QPoint(), QRegion(), QWidget::DrawChildren);
+            return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        }
+        // What the style draws for the control's option at its place, over the same white.
+        QImage DrawnByTheStyle() const
+        {
+            const qreal ratio = window.devicePixelRatioF();
+            QImage image(window.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            QStylePainter painter(&image, Control());
+            painter.translate(Control()->pos());
+            painter.setClipRect(Control()->rect());
+            if (cell)
+                cell->Draw(painter);
+            else
+                frame->Draw(painter);
+            return image;
+        }
+        QWidget window;
+        Cell *cell = nullptr;
+        Frame *frame = nullptr;
+    };
+
+    QScreen *screen = QGuiApplication::primaryScreen();
+    QScreen *other = nullptr;
+    for (QScreen *candidate : QGuiApplication::screens()) {
+        if (candidate->logicalDotsPerInchY() != screen->logicalDotsPerInchY())
+            other = candidate;
+    }
+    if (change == TRenderingChange::FontResolution && !other)
+        QSKIP("needs screens of two font resolutions, as offscreen-two-resolutions.json gives with scaling off");
+
+    const std::unique_ptr<QStyle> windowsStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QVERIFY(windowsStyle);
+    Window first(holder, screen->geometry().topLeft() + QPoint(100, 100));
+    if (change == TRenderingChange::FontResolution)
+        first.Control()->setStyle(windowsStyle.get());
+    first.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&first.window));
+    first.Painted();
+
+    Window second(holder, (other ? other : screen)->geometry().topLeft() + QPoint(100, 100));
+    switch (change) {
+    case TRenderingChange::None:
+        break;
+    case TRenderingChange::Style:
+        second.Control()->setStyle(windowsStyle.get());
+        break;
+    case TRenderingChange::FontResolution:
+        second.Control()->setStyle(windowsStyle.get());
+        second.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&second.window));
+        QCOMPARE(second.window.screen(), other);
+        QVERIFY(second.Control()->logicalDpiY() != first.Control()->logicalDpiY());
+        break;
+    }
+    const QImage painted = second.Painted();
+    const QImage expected = second.DrawnByTheStyle();
+    // Laying a kept copy over the background may round a colour by one level; a copy out of
+    // place, or drawn for another style or resolution, differs by far more.
+    int differing = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb a = painted.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            differing += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                   std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))}) > 1;
+        }
+    }
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 of %2 device pixels differ from the style's own drawing at a ratio of %3")
+                                                .arg(differing).arg(expected.width() * expected.height())
+                                                .arg(second.window.devicePixelRatioF())));
 }
 
 QTEST_MAIN(TestForms)

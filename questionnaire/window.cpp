@@ -26,6 +26,31 @@ QRect AvailableAreaFor(const QRect &outer)
     return screen ? screen->availableGeometry() : outer;
 }
 
+// Places a window's frame on `outer`: Qt sizes the client area, so the frame's margins are
+// subtracted as far as the window system has told them.
+void PlaceFrame(QWidget *window, const QRect &outer)
+{
+    const QWindow *handle = window->windowHandle();
+    const QMargins m = handle ? handle->frameMargins() : QMargins();
+    window->resize(outer.width() - m.left() - m.right(), outer.height() - m.top() - m.bottom());
+    window->move(outer.topLeft());
+}
+
+// The view that a scroll box of the given size shows of the content: a scroll bar takes its
+// room wherever the content exceeds the room left beside the other.
+QSize ViewOf(const QScrollArea *box, const QSize &area, const QSize &content)
+{
+    const int barWidth = box->verticalScrollBar()->sizeHint().width();
+    const int barHeight = box->horizontalScrollBar()->sizeHint().height();
+    bool horizontal = false;
+    bool vertical = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        horizontal = content.width() > area.width() - (vertical ? barWidth : 0);
+        vertical = content.height() > area.height() - (horizontal ? barHeight : 0);
+    }
+    return area - QSize(vertical ? barWidth : 0, horizontal ? barHeight : 0);
+}
+
 // While a window manager is still framing a window, Qt may measure margins from a frame
 // not yet laid out around the window: some negative, or all of them at its right and
 // bottom. Only a frame that surrounds the window counts.
@@ -135,6 +160,17 @@ TForm::TForm(const TFormDesign &design)
     m_scrollBox->setWidget(m_client);
     setCentralWidget(m_scrollBox);
 
+    for (const QScrollBar *bar : {m_scrollBox->horizontalScrollBar(), m_scrollBox->verticalScrollBar()}) {
+        connect(bar, &QAbstractSlider::rangeChanged, this, [this] {
+            if (m_holdingOpeningScroll)
+                ApplyOpeningScroll();
+        });
+        connect(bar, &QAbstractSlider::valueChanged, this, [this] {
+            if (!m_applyingOpeningScroll)
+                m_holdingOpeningScroll = false;
+        });
+    }
+
     ApplyDesignGeometry();
 }
 
@@ -189,24 +225,58 @@ void TForm::SetVisible(bool visible)
         setVisible(visible);
 }
 
-// The design gives outer sizes, while Qt sizes the client area: the frame's margins are
-// subtracted as far as the window system has told them. A window larger than its screen's
-// free area is fitted into it.
+// A window larger than its screen's free area is fitted into it.
 void TForm::ApplyDesignGeometry()
 {
-    const QWindow *window = windowHandle();
-    const QMargins m = window ? window->frameMargins() : QMargins();
-    const QRect outer = FitIntoArea(m_design.Outer, AvailableAreaFor(m_design.Outer));
-    resize(outer.width() - m.left() - m.right(), outer.height() - m.top() - m.bottom());
-    move(outer.topLeft());
+    PlaceFrame(this, FitIntoArea(m_design.Outer, AvailableAreaFor(m_design.Outer)));
 }
 
-// The scroll bars' ranges are known once the client area has its size; a position beyond
-// the range is lowered to its end.
+// The design's scroll position, lowered to what the range allows; but in a direction where
+// that position reaches the end of the range that the design's own outer size gives, the
+// end of the window's range, so that a window reduced to fit shows the end its design
+// shows. A design that shows its whole height shows its last row, which a reduced window
+// keeps in view too; one that shows its whole width shows its left edge first.
+QPoint TForm::OpeningScroll() const
+{
+    const QSize chrome = frameGeometry().size() - m_scrollBox->size();
+    const QSize designed = ViewOf(m_scrollBox, m_design.Outer.size() - chrome, m_design.Content);
+    const QSize designedRange = (m_design.Content - designed).expandedTo(QSize(0, 0));
+    const QPoint asked = m_design.InitialScroll;
+    const bool rightEnd = designedRange.width() > 0 && asked.x() >= designedRange.width();
+    const bool bottomEnd = asked.y() >= designedRange.height();
+    return {rightEnd ? m_scrollBox->horizontalScrollBar()->maximum() : asked.x(),
+            bottomEnd ? m_scrollBox->verticalScrollBar()->maximum() : asked.y()};
+}
+
 void TForm::ApplyOpeningScroll()
 {
-    m_scrollBox->horizontalScrollBar()->setValue(m_design.InitialScroll.x());
-    m_scrollBox->verticalScrollBar()->setValue(m_design.InitialScroll.y());
+    const QPoint opening = OpeningScroll();
+    m_applyingOpeningScroll = true;
+    m_scrollBox->horizontalScrollBar()->setValue(opening.x());
+    m_scrollBox->verticalScrollBar()->setValue(opening.y());
+    m_applyingOpeningScroll = false;
+}
+
+// A window whose screen's free area has shrunk, or that has landed on a screen too small
+// for it, is fitted into it as at opening; one that lies inside stays where it is. A
+// maximized or full-screen window is the window manager's to fit.
+void TForm::FitIntoScreen()
+{
+    const QScreen *screen = this->screen();
+    const Qt::WindowStates notFitted = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+    if (!screen || !isVisible() || (windowState() & notFitted))
+        return;
+    const QRect outer = frameGeometry();
+    const QRect fitted = FitIntoArea(outer, screen->availableGeometry());
+    if (fitted != outer)
+        PlaceFrame(this, fitted);
+}
+
+void TForm::FollowScreen(QScreen *screen)
+{
+    disconnect(m_screenArea);
+    if (screen)
+        m_screenArea = connect(screen, &QScreen::availableGeometryChanged, this, &TForm::FitIntoScreen);
 }
 
 void TForm::showEvent(QShowEvent *event)
@@ -220,8 +290,14 @@ void TForm::showEvent(QShowEvent *event)
         ApplyFontsForScreen(this, devicePixelRatioF());
         connect(window, &QWindow::screenChanged, this,
                 [this] { ApplyFontsForScreen(this, devicePixelRatioF()); });
+        FollowScreen(window->screen());
+        connect(window, &QWindow::screenChanged, this, [this](QScreen *screen) {
+            FollowScreen(screen);
+            FitIntoScreen();
+        });
     }
     ApplyDesignGeometry();
+    m_holdingOpeningScroll = true;
     ApplyOpeningScroll();
     // A window manager that frames the window tells its margins only after mapping it,
     // through the move that the framing causes; without one they stay null.

@@ -1,7 +1,8 @@
 // The questionnaire window of the program that QUESTIONNAIRE_PROGRAM names, on a real X
 // server with a window manager (run inside tests/xsession): it opens at its designed place
-// and size once the window manager has framed it, and then keeps whatever geometry the
-// window manager gives it, with the scroll position the respondent left.
+// and size once the window manager has framed it, with "Далее" in view on any screen, and
+// then keeps whatever geometry the window manager gives it, with the scroll position the
+// respondent left.
 #include "questionnaire/forms.h"
 #include "questionnaire/testing/description.h"
 
@@ -15,6 +16,7 @@
 
 #include <iterator>
 #include <memory>
+#include <tuple>
 
 using questionnaire::TForm;
 using questionnaire::testing::TProgramDescription;
@@ -107,6 +109,33 @@ bool Stays(const TForm &form, const QRect &frame, const QPoint &scroll, QString 
     return true;
 }
 
+// Waits until the window manager is done with a window just shown: its frame on screen,
+// Qt's geometry of it and its view have not changed for half a second.
+bool Settles(const TForm &form, QString *why)
+{
+    const auto state = [&form] {
+        return std::tuple(FrameOnScreen(form), form.geometry(), ScrollOf(form),
+                          form.ScrollBox()->verticalScrollBar()->maximum());
+    };
+    QElapsedTimer watch;
+    watch.start();
+    QElapsedTimer still;
+    still.start();
+    auto last = state();
+    while (watch.elapsed() < 15000) {
+        QTest::qWait(20);
+        const auto now = state();
+        if (now != last) {
+            last = now;
+            still.restart();
+        } else if (still.elapsed() >= 500) {
+            return true;
+        }
+    }
+    *why = QStringLiteral("the window was still changing after 15 s");
+    return false;
+}
+
 } // namespace
 
 class TestWindowManager : public QObject
@@ -117,6 +146,8 @@ private slots:
     void initTestCase();
     void windowKeepsWhatTheWindowManagerGives_data();
     void windowKeepsWhatTheWindowManagerGives();
+    void opensWithNextInView_data();
+    void opensWithNextInView();
 
 private:
     const TProgramDescription *m_program = nullptr;
@@ -196,6 +227,37 @@ void TestWindowManager::windowKeepsWhatTheWindowManagerGives()
     QCOMPARE(ScrollOf(form), KeptScroll(form, scrolled));
     QString why;
     QVERIFY2(Stays(form, expected, KeptScroll(form, scrolled), &why), qPrintable(why));
+}
+
+void TestWindowManager::opensWithNextInView_data()
+{
+    QTest::addColumn<int>("start");
+    for (int start = 1; start <= 6; ++start)
+        QTest::addRow("%s start %d", qPrintable(m_program->Name), start) << start;
+}
+
+// Every design opens with "Далее" in view, at the bottom of its content. Whatever the window
+// manager does to the window on its way to the screen, and wherever the window is reduced
+// to fit a small screen, the window opens with "Далее" wholly in view from top to bottom.
+void TestWindowManager::opensWithNextInView()
+{
+    const std::unique_ptr<TProgramRun> run = m_program->NewRun();
+    TForm &form = run->Questionnaire();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QString why;
+    QVERIFY2(Settles(form, &why), qPrintable(why));
+
+    const auto *next = form.Client()->findChild<QWidget *>(m_program->NextControl);
+    QVERIFY(next);
+    const QWidget *viewport = form.ScrollBox()->viewport();
+    const QRect inView(next->mapTo(viewport, QPoint(0, 0)), next->size());
+    const QScrollBar *bar = form.ScrollBox()->verticalScrollBar();
+    QVERIFY2(inView.top() >= 0 && inView.bottom() < viewport->height()
+                     && inView.left() < viewport->width() && inView.right() >= 0,
+             qPrintable(QStringLiteral("\"Далее\" spans %1..%2 of a view 0..%3 high, the view scrolled to %4 of %5")
+                                .arg(inView.top()).arg(inView.bottom() + 1).arg(viewport->height())
+                                .arg(bar->value()).arg(bar->maximum())));
 }
 
 QTEST_MAIN(TestWindowManager)
