@@ -140,15 +140,16 @@ void DescribeAnswerCell(TRadioButton *cell, int item, int itemCount,
 
 // Qt's bridge to the accessibility bus of Linux desktops hands a screen reader a changed
 // description with the control instead of the new text, which the reader then drops; a
-// notification appearing is what it speaks. Hiding the notification first makes the same
-// text appear, and so be spoken, again.
+// notification appearing is what it speaks, reading the name when it comes to the event.
+// Hidden again at once, the notification leaves nothing behind for a reader to come upon
+// later, and a window shown again does not bring it back.
 void Announce(QWidget *control, const QString &text)
 {
     InstallAccessibleFactory();
     TAnnouncer *announcer = TAnnouncer::Of(control->window());
-    announcer->hide();
     announcer->setAccessibleName(text.simplified());
     announcer->show();
+    announcer->hide();
 }
 
 void AnnounceRevealed(QWidget *command, const QString &text)

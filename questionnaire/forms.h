@@ -182,8 +182,8 @@ void DescribeAnswerCell(TRadioButton *cell, int item, int itemCount,
                         std::span<const TAnswerColumn> columns, int column);
 
 // Has a screen reader speak the text at once, in full: a notification with the text as
-// its name appears in the control's window, where it shows nothing and takes no input.
-// The same text announced again is spoken again.
+// its name appears for a moment in the control's window, where it shows nothing and takes
+// no input. The same text announced again is spoken again.
 void Announce(QWidget *control, const QString &text);
 
 // Announces a result just revealed by a command; nothing where none is seen. What the

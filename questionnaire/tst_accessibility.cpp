@@ -115,17 +115,23 @@ void TestAccessibility::announcementIsSpokenEachTimeAndShowsNothing()
     Announce(window.next, QStringLiteral("Средний уровень\nсамооценки"));
     QCOMPARE(log.Announcements(), (QStringList{"Средний уровень самооценки", "Средний уровень самооценки"}));
 
-    // Nothing to see, click or Tab to.
+    // Nothing to see, click or Tab to, and nothing left for a reader to come upon later,
+    // nor to bring back when the window is shown again.
     QCOMPARE(QApplication::focusWidget(), focus);
+    int notifications = 0;
     for (QWidget *control : window.form.findChildren<QWidget *>()) {
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
-        if (accessible->role() != QAccessible::Notification)
+        if (QAccessible::queryAccessibleInterface(control)->role() != QAccessible::Notification)
             continue;
-        QVERIFY(control->isVisible());
+        ++notifications;
+        QVERIFY(control->isHidden());
         QVERIFY(control->geometry().isEmpty());
         QCOMPARE(control->focusPolicy(), Qt::NoFocus);
         QVERIFY(control->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
+    QCOMPARE(notifications, 1);
+    window.form.hide();
+    window.form.show();
+    QCOMPARE(log.Announcements().size(), 2);
 }
 
 void TestAccessibility::windowOpensOnItsFirstControl_data()
