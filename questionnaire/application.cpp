@@ -2,7 +2,7 @@
 #include "forms.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <QtPlugin>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -21,6 +22,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+
+// The style's images, the window icon and any other PNG file are read by Qt's own decoder
+// without loading every image-format plugin first (pngimages.cpp).
+Q_IMPORT_PLUGIN(TPngImagePlugin)
 
 namespace questionnaire {
 
@@ -219,12 +224,16 @@ void RequireGraphicalSession(const char *program)
 void InitializeApplication()
 {
     LoadToolkitTranslations();
-    // Every program carries its own icon under this one resource name, so that its windows
-    // show it without an icon theme (tests carry none); the desktop file name lets a Wayland
-    // desktop match the windows with the program's menu entry and its icon.
-    const QString icon = QStringLiteral(":/questionnaire/icon.svg");
-    if (QFile::exists(icon))
-        QApplication::setWindowIcon(QIcon(icon));
+    // Every program carries its own icon as :/questionnaire/icon-<size>.png, drawn from its
+    // icon.svg when it is built, so that its windows show it without an icon theme (tests
+    // carry none) and without Qt's SVG support; the desktop file name lets a Wayland desktop
+    // match the windows with the program's menu entry and its icon.
+    const QDir resources(QStringLiteral(":/questionnaire"));
+    QIcon icon;
+    for (const QString &file : resources.entryList({QStringLiteral("icon-*.png")}))
+        icon.addFile(resources.filePath(file));
+    if (!icon.isNull())
+        QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral(QUESTIONNAIRE_ID_PREFIX ".")
                                         + QCoreApplication::applicationName());
     // One look on every desktop, so that controls keep their designed proportions.
