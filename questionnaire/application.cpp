@@ -18,6 +18,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -229,8 +230,13 @@ void InitializeApplication()
     // carry none) and without Qt's SVG support; the desktop file name lets a Wayland desktop
     // match the windows with the program's menu entry and its icon.
     const QDir resources(QStringLiteral(":/questionnaire"));
+    QStringList sizes = resources.entryList({QStringLiteral("icon-*.png")});
+    // Smallest first, the order in which Qt hands a window manager the sizes of an SVG icon.
+    std::sort(sizes.begin(), sizes.end(), [](const QString &a, const QString &b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
     QIcon icon;
-    for (const QString &file : resources.entryList({QStringLiteral("icon-*.png")}))
+    for (const QString &file : sizes)
         icon.addFile(resources.filePath(file));
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);

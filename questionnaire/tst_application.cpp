@@ -92,14 +92,14 @@ void TestApplication::windowIconIsTheSvgAsQtDrawsIt_data()
         QTest::addRow("%d pixels", size) << size;
 }
 
-// A window manager on X11 is handed the icon at each size it has, each converted to ARGB32;
-// Qt would hand it the SVG drawn at 16, 32, 64 and 128 pixels.
+// A window manager on X11 is handed the icon at each size it has, in that order, each
+// converted to ARGB32; Qt hands it an SVG icon drawn at 16, 32, 64 and 128 pixels.
 void TestApplication::windowIconIsTheSvgAsQtDrawsIt()
 {
     QFETCH(int, size);
     const QIcon icon = QApplication::windowIcon();
-    QVERIFY(icon.availableSizes().contains(QSize(size, size)));
-    QCOMPARE(icon.availableSizes().size(), 4);
+    const QList<QSize> handed{{16, 16}, {32, 32}, {64, 64}, {128, 128}};
+    QCOMPARE(icon.availableSizes(), handed);
     const QIcon drawn(QStringLiteral(QUESTIONNAIRE_TEST_ICON));
     const QImage expected = Argb(drawn.pixmap(QSize(size, size)));
     QVERIFY2(!expected.isNull(), "Qt's SVG support (libqt6svg6) draws the icon for the comparison");
