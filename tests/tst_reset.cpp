@@ -125,7 +125,6 @@ struct TResetSeen
     QWidget *FocusAfter = nullptr;
     QPoint ViewBefore;
     QPoint ViewAfter;
-    bool Told = false;
     QSet<QObject *> ToldShown;
     QSet<QObject *> ToldHidden;
     QList<QObject *> ToldFocused; // among the controls
@@ -149,6 +148,8 @@ private:
     // Answers every item of a fresh run with the mouse, as a respondent does, each row
     // scrolled into view, leaves the view in the middle, places the pointer and resets.
     static bool Reset(const QString &program, bool byClick, TForm &window, TResetSeen &seen);
+
+    bool m_told = false;
 };
 
 void TestReset::initTestCase()
@@ -157,8 +158,8 @@ void TestReset::initTestCase()
     questionnaire::InitializeApplication();
     // On a desktop Qt tells assistive technology once it has reached the accessibility bus,
     // which it does in the background; offscreen it never does.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-        QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
+    m_told = QGuiApplication::platformName() != QLatin1String("offscreen")
+            && QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
 }
 
 void TestReset::ResetCases()
@@ -206,7 +207,6 @@ bool TestReset::Reset(const QString &program, bool byClick, TForm &window, TRese
         return false;
 
     TAccessibleEvents told;
-    seen.Told = QAccessible::isActive();
     told.Start();
     CursorQueries = 0;
     if (byClick)
@@ -272,13 +272,13 @@ void TestReset::resetTellsOfTheRowsItShows_data()
 // A screen reader hears of each control shown again, and of no control hidden or focused.
 void TestReset::resetTellsOfTheRowsItShows()
 {
+    if (!m_told)
+        QSKIP("this platform tells assistive technology nothing; the X11 run of this test checks it");
     QFETCH(QString, program);
     QFETCH(bool, byClick);
     const std::unique_ptr<TProgramRun> run = questionnaire::testing::ProgramNamed(program)->NewRun();
     TResetSeen seen;
     QVERIFY(Reset(program, byClick, run->Questionnaire(), seen));
-    if (!seen.Told)
-        QSKIP("this platform tells assistive technology nothing; the X11 run of this test checks it");
 
     QCOMPARE(seen.ToldShown, seen.HiddenBefore);
     QCOMPARE(seen.ToldHidden, QSet<QObject *>());
