@@ -23,9 +23,9 @@ endfunction()
 
 # Makes `program` a desktop program whose identifier is ${QUESTIONNAIRE_ID_PREFIX}.<program>:
 # installs its executable, and its desktop entry, icon and AppStream metainfo under that
-# name. The icon, the program folder's icon.svg, is also compiled into the program as
-# :/questionnaire/icon.svg, where InitializeApplication finds it, so that its windows show it
-# without an icon theme. NAME, SUMMARY and DESCRIPTION are in English, the _RU ones their
+# name. The icon, the program folder's icon.svg, is also compiled into the program as PNG
+# images (add_questionnaire_icon), where InitializeApplication finds them, so that its windows
+# show it without an icon theme. NAME, SUMMARY and DESCRIPTION are in English, the _RU ones their
 # Russian translations. The programs speak Russian only, so the desktop entry names and
 # describes them in Russian, with English as a translation; SUMMARY is its comment.
 # KEYWORDS are lists.
@@ -40,7 +40,7 @@ function(install_questionnaire program)
     list(JOIN ARG_KEYWORDS ";" KEYWORDS)
     list(JOIN ARG_KEYWORDS_RU ";" KEYWORDS_RU)
 
-    qt_add_resources(${program} ${program}_icon PREFIX /questionnaire FILES icon.svg)
+    add_questionnaire_icon(${program} ${CMAKE_CURRENT_SOURCE_DIR}/icon.svg)
 
     set(folder ${PROJECT_SOURCE_DIR}/packaging)
     configure_file(${folder}/questionnaire.desktop.in ${CMAKE_CURRENT_BINARY_DIR}/${APP_ID}.desktop @ONLY)
@@ -58,6 +58,23 @@ function(install_questionnaire program)
     # The program's manual page (packaging/) describes it in the same words.
     set_property(GLOBAL PROPERTY QUESTIONNAIRE_${program}_SUMMARY "${SUMMARY}")
     set_property(GLOBAL PROPERTY QUESTIONNAIRE_${program}_DESCRIPTION "${DESCRIPTION}")
+endfunction()
+
+# The sizes at which Qt draws a scalable icon for a window, which a window manager picks from.
+set(QUESTIONNAIRE_ICON_SIZES 16 32 64 128)
+
+# Compiles the icon `svg` into `target` as :/questionnaire/icon-<size>.png, one image for
+# each of QUESTIONNAIRE_ICON_SIZES, drawn from the SVG as the target is built; the program
+# then reads them with Qt's own PNG decoder, needing neither Qt's SVG support nor any
+# image-format plugin to show its icon.
+function(add_questionnaire_icon target svg)
+    set(folder ${CMAKE_CURRENT_BINARY_DIR}/${target}_icon)
+    list(TRANSFORM QUESTIONNAIRE_ICON_SIZES REPLACE "^(.+)$" "${folder}/icon-\\1.png" OUTPUT_VARIABLE images)
+    add_custom_command(OUTPUT ${images}
+        COMMAND questionnaire_render_icon ${svg} ${folder} ${QUESTIONNAIRE_ICON_SIZES}
+        DEPENDS questionnaire_render_icon ${svg}
+        COMMENT "Drawing the icon of ${target}")
+    qt_add_resources(${target} ${target}_icon PREFIX /questionnaire BASE ${folder} FILES ${images})
 endfunction()
 
 # Qt wants a private runtime folder and warns on every start without one.

@@ -2,7 +2,7 @@
 #include "forms.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -11,16 +11,22 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <QtPlugin>
 
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+
+// The style's images, the window icon and any other PNG file are read by Qt's own decoder
+// without loading every image-format plugin first (pngimages.cpp).
+Q_IMPORT_PLUGIN(TPngImagePlugin)
 
 namespace questionnaire {
 
@@ -219,12 +225,21 @@ void RequireGraphicalSession(const char *program)
 void InitializeApplication()
 {
     LoadToolkitTranslations();
-    // Every program carries its own icon under this one resource name, so that its windows
-    // show it without an icon theme (tests carry none); the desktop file name lets a Wayland
-    // desktop match the windows with the program's menu entry and its icon.
-    const QString icon = QStringLiteral(":/questionnaire/icon.svg");
-    if (QFile::exists(icon))
-        QApplication::setWindowIcon(QIcon(icon));
+    // Every program carries its own icon as :/questionnaire/icon-<size>.png, drawn from its
+    // icon.svg when it is built, so that its windows show it without an icon theme (tests
+    // carry none) and without Qt's SVG support; the desktop file name lets a Wayland desktop
+    // match the windows with the program's menu entry and its icon.
+    const QDir resources(QStringLiteral(":/questionnaire"));
+    QStringList sizes = resources.entryList({QStringLiteral("icon-*.png")});
+    // Smallest first, the order in which Qt hands a window manager the sizes of an SVG icon.
+    std::sort(sizes.begin(), sizes.end(), [](const QString &a, const QString &b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    QIcon icon;
+    for (const QString &file : sizes)
+        icon.addFile(resources.filePath(file));
+    if (!icon.isNull())
+        QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral(QUESTIONNAIRE_ID_PREFIX ".")
                                         + QCoreApplication::applicationName());
     // One look on every desktop, so that controls keep their designed proportions.

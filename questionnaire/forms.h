@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -354,7 +355,9 @@ private:
 
 // Holds back the repaints of the controls that a command brings back into view while it
 // changes many of them, so that the window repaints once, after the command, rather than
-// scheduling repaint work for each show.
+// scheduling repaint work for each show. Meanwhile no control shown is told that the pointer
+// entered it, so the window system is not asked where the pointer is once per control; the
+// control under a pointer left still learns of it when the pointer next moves.
 class TRepaintOnce
 {
 public:
@@ -366,6 +369,9 @@ public:
 
 private:
     std::vector<QWidget *> m_held;
+    // Has the mouse for the command, if nothing else had it; it never has a window, so the
+    // window system sees no grab.
+    std::unique_ptr<QWidget> m_pointerHolder;
 };
 
 // The application's title heads the authorship message; unless a program sets one it is
