@@ -148,6 +148,7 @@ void Announce(QWidget *control, const QString &text)
     InstallAccessibleFactory();
     TAnnouncer *announcer = TAnnouncer::Of(control->window());
     announcer->setAccessibleName(text.simplified());
+    const TPointerHold pointerHold;
     announcer->show();
     announcer->hide();
 }

@@ -358,6 +358,8 @@ private:
 // scheduling repaint work for each show. Meanwhile no control shown is told that the pointer
 // entered it, so the window system is not asked where the pointer is once per control; the
 // control under a pointer left still learns of it when the pointer next moves.
+class TPointerHold;
+
 class TRepaintOnce
 {
 public:
@@ -369,9 +371,9 @@ public:
 
 private:
     std::vector<QWidget *> m_held;
-    // Has the mouse for the command, if nothing else had it; it never has a window, so the
-    // window system sees no grab.
-    std::unique_ptr<QWidget> m_pointerHolder;
+    // Has the mouse for the command, so that showing the controls asks nothing of the
+    // window system.
+    std::unique_ptr<TPointerHold> m_pointerHold;
 };
 
 // The application's title heads the authorship message; unless a program sets one it is

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 namespace questionnaire {
@@ -47,6 +48,23 @@ public:
 };
 
 void InstallAccessibleFactory();
+
+// While it lives, a widget that never has a window holds the mouse, if nothing else does.
+// Qt asks the window system where the pointer is for each control shown or hidden while the
+// pointer is in the window (a round trip to an X server each), so as to tell the one under
+// it, unless some widget has the mouse; the window system itself sees no grab.
+class TPointerHold
+{
+public:
+    TPointerHold();
+    ~TPointerHold();
+
+    TPointerHold(const TPointerHold &) = delete;
+    TPointerHold &operator=(const TPointerHold &) = delete;
+
+private:
+    std::unique_ptr<QWidget> m_holder;
+};
 
 // The keys that press a button: Space, Return and Enter.
 inline bool IsPressKey(const QKeyEvent *event)

@@ -358,11 +358,7 @@ void TForm::closeEvent(QCloseEvent *event)
 // included, for repainting; holding a container too would have Qt list it and each of its
 // controls apart and paint them twice, and holding a control left as it was would only
 // repaint it for nothing.
-//
-// Qt asks the window system where the pointer is for each control shown while the pointer is
-// in the window (a round trip to an X server each), so as to tell the one under it, unless
-// some widget has the mouse.
-TRepaintOnce::TRepaintOnce(TForm &form)
+TRepaintOnce::TRepaintOnce(TForm &form) : m_pointerHold(std::make_unique<TPointerHold>())
 {
     for (QWidget *control : form.Client()->findChildren<QWidget *>()) {
         if (control->isHidden() && control->updatesEnabled() && !control->findChild<QWidget *>()) {
@@ -370,18 +366,27 @@ TRepaintOnce::TRepaintOnce(TForm &form)
             m_held.push_back(control);
         }
     }
-    if (!QWidget::mouseGrabber()) {
-        m_pointerHolder = std::make_unique<QWidget>();
-        m_pointerHolder->grabMouse();
-    }
 }
 
 TRepaintOnce::~TRepaintOnce()
 {
-    if (m_pointerHolder)
-        m_pointerHolder->releaseMouse();
+    m_pointerHold.reset();
     for (QWidget *control : m_held)
         control->setUpdatesEnabled(true);
+}
+
+TPointerHold::TPointerHold()
+{
+    if (!QWidget::mouseGrabber()) {
+        m_holder = std::make_unique<QWidget>();
+        m_holder->grabMouse();
+    }
+}
+
+TPointerHold::~TPointerHold()
+{
+    if (m_holder)
+        m_holder->releaseMouse();
 }
 
 } // namespace questionnaire
