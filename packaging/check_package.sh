@@ -13,9 +13,10 @@ fail() {
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version is not $version"
 depends=$(dpkg-deb -f "$deb" Depends)
 # Written out here on purpose rather than read from tools/packages, so that a package
-# dropped from that list by mistake fails this check: the fonts, the SVG plugins (for an icon theme's icons), the
-# Wayland plugin and Qt's translations are loaded at run time, and the icons go into the
-# hicolor theme; the Qt libraries come from the shared-library dependencies.
+# dropped from that list by mistake fails this check: the fonts, the SVG plugins (for an
+# icon theme's icons), the Wayland plugin and Qt's translations are loaded at run time, and
+# the icons go into the hicolor theme; the Qt libraries come from the shared-library
+# dependencies.
 for package in fonts-wine fonts-liberation2 libqt6svg6 qt6-translations-l10n qt6-wayland hicolor-icon-theme \
     libqt6widgets6 libqt6gui6 libqt6core6; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
