@@ -99,7 +99,28 @@ TPlayer::TSnapshot TPlayer::Snapshot() const
     for (const TRow &row : m_rows)
         shown.push_back(row.Controls.back()->isVisibleTo(&m_questionnaire));
     return {m_run.Tallies(), shown, m_results.isVisible(), ScrollPosition(m_questionnaire.ScrollBox()),
-            m_questionnaire.focusWidget()};
+            m_questionnaire.focusWidget(), SeenText()};
+}
+
+// What changed from one snapshot to the other, in words; empty where nothing did.
+QString TPlayer::Changes(const TSnapshot &from, const TSnapshot &to) const
+{
+    QStringList changes;
+    if (to.Tallies != from.Tallies)
+        changes << QStringLiteral("the score changed");
+    for (std::size_t i = 0; i < from.RowsShown.size(); ++i) {
+        if (to.RowsShown[i] != from.RowsShown[i])
+            changes << QStringLiteral("item %1 %2").arg(i + 1).arg(to.RowsShown[i] ? "came back" : "was hidden");
+    }
+    if (to.ResultsVisible != from.ResultsVisible)
+        changes << (to.ResultsVisible ? QStringLiteral("the results window opened") : QStringLiteral("the results window closed"));
+    if (to.Scroll != from.Scroll)
+        changes << QStringLiteral("the view moved");
+    if (to.Seen != from.Seen)
+        changes << QStringLiteral("the result seen changed to ") + NameOf(to.Seen);
+    if (to.Focus != from.Focus)
+        changes << QStringLiteral("the focus moved to ") + NameOf(to.Focus);
+    return changes.join(QStringLiteral(", "));
 }
 
 std::vector<const TPlayer::TCell *> TPlayer::VisibleCells() const
@@ -140,7 +161,11 @@ QString TPlayer::CellName(const TCell &cell) const
 
 QString TPlayer::FocusName() const
 {
-    const QWidget *focus = QApplication::focusWidget();
+    return NameOf(QApplication::focusWidget());
+}
+
+QString TPlayer::NameOf(const QWidget *focus) const
+{
     if (const TCell *cell = CellOf(focus))
         return CellName(*cell);
     if (!focus)

@@ -87,9 +87,8 @@ private:
         std::vector<bool> RowsShown;
         bool ResultsVisible;
         QPoint Scroll;
-        const QWidget *Focus;
-
-        friend bool operator==(const TSnapshot &, const TSnapshot &) = default;
+        const QWidget *Focus; // of the questionnaire window
+        const QWidget *Seen;  // the result text seen
     };
 
     // What a key does where the focus is, as the model has it.
@@ -112,11 +111,13 @@ private:
     std::vector<const TCell *> VisibleCells() const;
     const TCell *CellOf(const QWidget *widget) const;
     QString CellName(const TCell &cell) const;
+    QString NameOf(const QWidget *control) const;
     QString FocusName() const;
     QWidget *SeenText() const;
     std::vector<QAbstractButton *> PushButtons() const;
     TView View() const;
     TSnapshot Snapshot() const;
+    QString Changes(const TSnapshot &from, const TSnapshot &to) const;
 
     // The actions, one for each kind; false when the windows offer the action no target.
     bool Perform(const TStep &step);

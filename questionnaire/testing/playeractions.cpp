@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -201,10 +202,11 @@ bool TPlayer::PlayMessage(const TPick &pick, const std::function<bool()> &open)
     bool shown = false;
     bool dismissed = false;
     bool releasedOnBox = false;
-    // Fires inside the message's own event loop; dies with this step if none opens.
+    // Fires inside the message's own event loop, or after a message that runs none has
+    // opened; dies with this step if none opens.
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        QMessageBox *box = nullptr;
+        QPointer<QMessageBox> box;
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (auto *message = qobject_cast<QMessageBox *>(window); message && message->isVisible())
                 box = message;
@@ -215,16 +217,16 @@ bool TPlayer::PlayMessage(const TPick &pick, const std::function<bool()> &open)
         shown = true;
         before = Snapshot();
         BlockedInput(pick);
-        if (Snapshot() != before)
-            Fail(TCheck::Message, QStringLiteral("input to the other windows while the message is open changed them"));
+        if (const QString changes = Changes(before, Snapshot()); !changes.isEmpty())
+            Fail(TCheck::Message, QStringLiteral("input to the other windows while the message is open: ") + changes);
         Activate(box);
         KeyDown(box, key.first);
         // Space presses the message's button as it comes up; the other keys dismiss the
         // message as they go down, and their repeats and release reach the window behind.
-        releasedOnBox = box->isVisible();
+        releasedOnBox = box && box->isVisible();
         if (releasedOnBox)
             RepeatAndReleaseKeyOn(box, key.first, repeats);
-        dismissed = !box->isVisible();
+        dismissed = !box || !box->isVisible();
         if (!dismissed)
             box->done(QMessageBox::Ok);
     });
@@ -250,9 +252,9 @@ bool TPlayer::PlayMessage(const TPick &pick, const std::function<bool()> &open)
         RepeatAndReleaseKeyOn(&m_questionnaire, key.first, repeats);
         for (int round = 0; round < 3; ++round)
             QCoreApplication::processEvents();
-        if (Snapshot() != before) {
-            Fail(TCheck::Message, QStringLiteral("the %1 that dismissed the message acted in the window behind it")
-                                          .arg(key.second));
+        if (const QString changes = Changes(before, Snapshot()); !changes.isEmpty()) {
+            Fail(TCheck::Message, QStringLiteral("the %1 that dismissed the message, in the window behind it: %2")
+                                          .arg(key.second, changes));
         }
     }
     return true;

@@ -203,9 +203,9 @@ const TPlayer::TCell *TPlayer::CellToward(const TCell &from, Qt::Key key) const
     return nearest ? nearest : &from;
 }
 
-// As a respondent goes: Tab (or Shift+Tab) until a cell has the focus, then rows at a time
-// with Home, End and the page keys where they do not overshoot, row by row with Up and
-// Down, along the row with Left and Right, and Space on the cell.
+// As a respondent goes: Tab (or Shift+Tab) until a cell has the focus, then many rows at a
+// time with Home, End and the page keys, row by row with Up and Down, along the row with
+// Left and Right, and Space on the cell.
 std::pair<Qt::Key, Qt::KeyboardModifiers> TPlayer::KeyToward(const TCell &target, bool back) const
 {
     const TCell *cell = QApplication::activeWindow() == &m_questionnaire ? CellOf(QApplication::focusWidget()) : nullptr;
@@ -219,16 +219,19 @@ std::pair<Qt::Key, Qt::KeyboardModifiers> TPlayer::KeyToward(const TCell &target
     const auto at = rank(cell->Item);
     const auto to = rank(target.Item);
     const auto shown = std::count(m_answers.begin(), m_answers.end(), 0);
-    const auto reach = [&](Qt::Key key) { return rank(CellToward(*cell, key)->Item); };
+    // A page key where it leaves fewer rows to go, even if it goes past the row.
+    const auto page = [&](Qt::Key key) {
+        return std::abs(rank(CellToward(*cell, key)->Item) - to) + 1 < std::abs(to - at);
+    };
     if (to < at) {
         if (to == 0 && at > 1)
             return {Qt::Key_Home, Qt::NoModifier};
-        return {at - to > 1 && reach(Qt::Key_PageUp) >= to ? Qt::Key_PageUp : Qt::Key_Up, Qt::NoModifier};
+        return {page(Qt::Key_PageUp) ? Qt::Key_PageUp : Qt::Key_Up, Qt::NoModifier};
     }
     if (to > at) {
         if (to == shown - 1 && to - at > 1)
             return {Qt::Key_End, Qt::NoModifier};
-        return {to - at > 1 && reach(Qt::Key_PageDown) <= to ? Qt::Key_PageDown : Qt::Key_Down, Qt::NoModifier};
+        return {page(Qt::Key_PageDown) ? Qt::Key_PageDown : Qt::Key_Down, Qt::NoModifier};
     }
     return {target.Column < cell->Column ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier};
 }
@@ -268,6 +271,10 @@ void TPlayer::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
         break;
     case TKeyEffect::Reveals:
         done = QStringLiteral("shows it");
+        if (m_run.Tallies() != m_tallies || !focus->isVisibleTo(&m_questionnaire)) {
+            Fail(m_run.Tallies() != m_tallies ? TCheck::Score : TCheck::Rows,
+                 QStringLiteral("%1 on %2, which has the focus unseen or out of view, answered it").arg(name, focusName));
+        }
         stays();
         shown();
         break;
@@ -311,7 +318,7 @@ void TPlayer::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
         m_keyboardFocus = nullptr;
         break;
     }
-    if (!m_stepLog.isEmpty())
+    if (!m_stepLog.isEmpty() && !m_stepLog.endsWith(QLatin1Char(' ')))
         m_stepLog += QStringLiteral("; ");
     m_stepLog += QStringLiteral("%1 on %2: %3").arg(name, focusName, done);
 }
