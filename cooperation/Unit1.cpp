@@ -134,7 +134,7 @@ TForm1::TForm1(TScoreState &state, TForm2 &results)
             auto *cell = new TRadioButton(holder, QStringLiteral("RadioButton%1").arg(number),
                                           QRect(CellLeft[column - 1], design.CellTop, 17, 17));
             m_cells[number - 1] = cell;
-            DescribeAnswerCell(cell, design.Item, ItemCount, text, AnswerColumns, column);
+            DescribeAnswerCell(cell, design.Item, ItemCount, AnswerColumns, column);
             connect(cell, &TRadioButton::Click, this,
                     [this, cell, item = design.Item, column] { AnswerCellClick(cell, item, column); });
         }

@@ -20,7 +20,8 @@ const QRect MemoPlace(0, 0, 305, 129);
 const TFormDesign FormDesign{.Name = QStringLiteral("Form2"),
                              .Caption = QStringLiteral("Form2"),
                              .Outer = {401, 235, 317, 198},
-                             .Content = {305, 161}};
+                             .Content = {305, 161},
+                             .AccessibleName = QStringLiteral("Результаты — Сотрудничество на уроке")};
 
 } // namespace
 

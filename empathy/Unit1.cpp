@@ -137,7 +137,7 @@ TForm1::TForm1(TScoreState &state, TForm2 &results)
         for (int column = 1; column <= ColumnCount; ++column) {
             auto *cell = new TRadioButton(holder, QStringLiteral("RadioButton%1").arg(firstCell + column - 1),
                                           QRect(CellLeft[column - 1], 8, 17, 17));
-            DescribeAnswerCell(cell, row.Item, ItemCount, text, AnswerColumns, column);
+            DescribeAnswerCell(cell, row.Item, ItemCount, AnswerColumns, column);
             connect(cell, &TRadioButton::Click, this,
                     [this, cell, item = row.Item, column] { AnswerCellClick(cell, item, column); });
         }

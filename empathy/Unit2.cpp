@@ -17,7 +17,8 @@ const QRect MemoPlace(0, 0, 401, 273);
 const TFormDesign FormDesign{.Name = QStringLiteral("Form2"),
                              .Caption = QStringLiteral("Form2"),
                              .Outer = {192, 114, 412, 340},
-                             .Content = {401, 305}};
+                             .Content = {401, 305},
+                             .AccessibleName = QStringLiteral("Результаты — Эмпатия")};
 
 } // namespace
 

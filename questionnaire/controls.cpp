@@ -261,8 +261,11 @@ TRadioButton::TRadioButton(QWidget *parent, const QString &name, const QRect &ge
 {
     Place(this, name, geometry);
     connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
-        if (checked)
-            emit Click();
+        if (!checked)
+            return;
+        if (!m_confirmation.isEmpty())
+            Announce(this, m_confirmation);
+        emit Click();
     });
     WatchKeyboardFocus();
 }
@@ -330,8 +333,11 @@ TMemo::TMemo(QWidget *parent, const QString &name, const QRect &geometry, const 
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(2);
+    // A result is read, and at most typed into; the focus must not stay caught in it.
+    setTabChangesFocus(true);
     m_ownText = lines.join(QLatin1Char('\n'));
     setPlainText(m_ownText);
+    setAccessibleName(m_ownText.simplified());
     SetColor(clWindow);
 }
 

@@ -115,6 +115,10 @@ public:
     bool Checked() const { return isChecked(); }
     // Unchecking works also on the checked button of an exclusive set, which Qt ignores.
     void SetChecked(bool checked);
+    // Announced to assistive technology whenever the button becomes checked, before Click
+    // is raised, so that it is said before whatever Click does to the focus; nothing is
+    // announced while it is empty.
+    void SetConfirmation(const QString &text) { m_confirmation = text; }
 
 signals:
     void Click();
@@ -124,9 +128,15 @@ protected:
     bool hitButton(const QPoint &pos) const override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_confirmation;
 };
 
-// A multi-line text box: editable, word-wrapped, without scroll bars, sunken border.
+// A multi-line text box: editable, word-wrapped, without scroll bars, sunken border. Tab
+// and Backtab move the focus on rather than type. Assistive technology reads the lines the
+// box was made with whole, as its name, where it would otherwise read only the line at the
+// cursor.
 class TMemo : public QPlainTextEdit
 {
     Q_OBJECT
@@ -160,18 +170,24 @@ protected:
     bool event(QEvent *event) override;
 };
 
-// Tells assistive technology what an answer holder and an answer cell stand for: the
-// holder is named "12. <statement>", a cell "12. <statement> — <its column's caption>";
-// their descriptions give the item's place among all items and the cell's among the
-// answers. item counts from 1, column is a position in `columns`.
+// Tells assistive technology what an answer holder and an answer cell stand for, so that
+// a screen reader says an item's statement once, as the focus enters its row, and then
+// only the answer under the focus: the holder is named "12. <statement>", a cell by its
+// column's caption. Their descriptions give the item's place among all items and the
+// cell's among the answers. A cell that becomes checked announces "<caption> — записано".
+// item counts from 1, column is a position in `columns` counting from 1.
 void DescribeAnswerHolder(QWidget *holder, int item, int itemCount, const QString &statement,
                           std::span<const TAnswerColumn> columns);
-void DescribeAnswerCell(QWidget *cell, int item, int itemCount, const QString &statement,
+void DescribeAnswerCell(TRadioButton *cell, int item, int itemCount,
                         std::span<const TAnswerColumn> columns, int column);
 
-// Has a screen reader speak a result just revealed: it becomes the description of the
-// command that revealed it, which has the focus when it is pressed. What the windows show
-// does not change.
+// Has a screen reader speak the text at once, in full: a notification with the text as
+// its name appears for a moment in the control's window, where it shows nothing and takes
+// no input. The same text announced again is spoken again.
+void Announce(QWidget *control, const QString &text);
+
+// Announces a result just revealed by a command; nothing where none is seen. What the
+// windows show does not change.
 void AnnounceRevealed(QWidget *command, const QString &text);
 
 // Creates the text boxes of a results window on one place, hidden until revealed: one
@@ -213,7 +229,7 @@ inline QString TextOf(const QLabel *control) { return control->text(); }
 inline QString TextOf(const QPlainTextEdit *control) { return control->toPlainText(); }
 
 // ShowOnly, and the text that is then seen, the uppermost of those shown, is announced
-// for the command that revealed it; where none is, the command's description is emptied.
+// whole.
 template <typename Text, typename Control, std::size_t Count>
 void RevealOnly(const std::array<Control *, Count> &controls, const std::vector<Text> &selected,
                 QWidget *command)
@@ -242,6 +258,9 @@ struct TFormDesign
     bool ToolWindow = false;
     TColor Color = clBtnFace;
     TFont Font = DefaultFont;
+    // What assistive technology calls the window, where its caption does not say what the
+    // window is for; empty to go by the caption.
+    QString AccessibleName;
 };
 
 // Where a window with the given outer geometry is placed within the available area of a
@@ -254,12 +273,15 @@ QRect FitIntoArea(const QRect &outer, const QRect &available);
 // view moves only when the respondent scrolls it, or to bring into sight a control that
 // the keyboard has given the focus; nothing done with the mouse moves it. Where the
 // keyboard has moved the focus, an answer cell, push button or pressable panel that has it
-// shows a mark that stands out against any colour; a click shows none. A key acts only in
-// the window where it went down: its auto-repeats and its release in another window, such
-// as the one behind a message it dismissed, are swallowed. A window keeps its design's
-// outer geometry where that fits the available area of its screen; elsewhere it is fitted
-// into it and its content scrolls. It is fitted again, by the same rule, whenever its
-// screen's available area shrinks or it lands on a smaller screen.
+// shows a mark that stands out against any colour; a click shows none. The scroll box
+// itself takes no focus: a window opens with the focus on the first control that Tab
+// reaches in it, unless a shown control of it has the focus already, and opening leaves
+// the view where the design puts it. A key acts only in the window where it went down:
+// its auto-repeats and its release in another window, such as the one behind a message it
+// dismissed, are swallowed. A window keeps its design's outer geometry where that fits the
+// available area of its screen; elsewhere it is fitted into it and its content scrolls. It
+// is fitted again, by the same rule, whenever its screen's available area shrinks or it
+// lands on a smaller screen.
 class TMenuBar;
 
 class TForm : public QMainWindow
@@ -315,6 +337,7 @@ private:
     void ApplyOpeningScroll();
     void FollowScreen(QScreen *screen);
     void FitIntoScreen();
+    void FocusFirstControl();
 
     TFormDesign m_design;
     TMenuBar *m_menuBar = nullptr;

@@ -713,7 +713,8 @@ void TestForms::keptRenderingsMatchTheStyle()
         cell->setDown(true);
         break;
     case TLook::KeyboardFocus:
-        for (int i = 0; i < 3 && !cell->hasFocus(); ++i)
+        // At least once: the window opens with the focus on the cell, not given by a key.
+        for (int i = 0; i == 0 || (i < 3 && !cell->hasFocus()); ++i)
             testing::PressKeyOn(&form, Qt::Key_Tab);
         QVERIFY(cell->hasFocus());
         QVERIFY(cell->Option().state.testFlag(QStyle::State_KeyboardFocusChange));

@@ -137,6 +137,7 @@ TForm::TForm(const TFormDesign &design)
 {
     setObjectName(design.Name);
     setWindowTitle(design.Caption);
+    setAccessibleName(design.AccessibleName);
     if (design.ToolWindow) {
         setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                        | Qt::WindowCloseButtonHint);
@@ -150,6 +151,8 @@ TForm::TForm(const TFormDesign &design)
     m_scrollBox->setFrameShape(QFrame::NoFrame);
     m_scrollBox->setWidgetResizable(false);
     m_scrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // An unnamed stop that a screen reader would land on before any control.
+    m_scrollBox->setFocusPolicy(Qt::NoFocus);
     ApplyBackground(m_scrollBox->viewport(), design.Color);
 
     InstallAccessibleFactory();
@@ -279,9 +282,26 @@ void TForm::FollowScreen(QScreen *screen)
         m_screenArea = connect(screen, &QScreen::availableGeometryChanged, this, &TForm::FitIntoScreen);
 }
 
+// Given before the window is activated, the focus comes with the activation, so that a
+// screen reader speaks the control right after the window's name; the focus follower does
+// not scroll for it.
+void TForm::FocusFirstControl()
+{
+    if (focusWidget() && focusWidget()->isVisibleTo(this))
+        return;
+    for (QWidget *control = nextInFocusChain(); control != this; control = control->nextInFocusChain()) {
+        if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled() && control->isVisibleTo(this)) {
+            control->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
 void TForm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        FocusFirstControl();
     if (m_opening != TOpening::NotShown)
         return;
     // Fonts were chosen for the sharpest screen; the window's own screen decides, now

@@ -146,7 +146,7 @@ TForm1::TForm1(TScoreState &state, TForm2 &results)
             auto *cell = new TRadioButton(holder, QStringLiteral("RadioButton%1").arg(number),
                                           QRect(CellLeft[column - 1], 8, 17, 17));
             m_cells[number - 1] = cell;
-            DescribeAnswerCell(cell, row.Item, ItemCount, text, AnswerColumns, column);
+            DescribeAnswerCell(cell, row.Item, ItemCount, AnswerColumns, column);
             connect(cell, &TRadioButton::Click, this,
                     [this, cell, item = row.Item, column] { AnswerCellClick(cell, item, column); });
         }

@@ -20,7 +20,8 @@ const QRect MemoPlace(0, 0, 345, 161);
 const TFormDesign FormDesign{.Name = QStringLiteral("Form2"),
                              .Caption = QStringLiteral("Результаты тестирования"),
                              .Outer = {380, 183, 380, 256},
-                             .Content = {345, 209}};
+                             .Content = {345, 209},
+                             .AccessibleName = QStringLiteral("Результаты — Самооценка старшеклассника")};
 
 } // namespace
 

@@ -93,7 +93,7 @@ private slots:
 
     void textsScaleWithTheScreen_data();
     void cellsTellTheirItemAndAnswer_data();
-    void nextBarIsPressableWithoutFocus();
+    void nextBarIsAButtonTheKeyboardReaches();
 };
 
 void TestSelfAssessmentWindows::cellScoresItsColumnAndHidesItsRow_data()
@@ -407,7 +407,7 @@ void TestSelfAssessmentWindows::cellsTellTheirItemAndAnswer_data()
     AddCellRows(160);
 }
 
-void TestSelfAssessmentWindows::nextBarIsPressableWithoutFocus()
+void TestSelfAssessmentWindows::nextBarIsAButtonTheKeyboardReaches()
 {
     TRun run;
     run.Form1.show();

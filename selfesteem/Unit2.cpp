@@ -28,7 +28,8 @@ constexpr TFont ButtonFont{"MS Sans Serif", 13, false, clGreen};
 const TFormDesign FormDesign{.Name = QStringLiteral("Form2"),
                              .Caption = QStringLiteral("Form2"),
                              .Outer = {654, 349, 362, 94},
-                             .Content = {353, 65}};
+                             .Content = {353, 65},
+                             .AccessibleName = QStringLiteral("Результаты — Опросник самооценки")};
 
 } // namespace
 

@@ -502,6 +502,8 @@ void TestSelfEsteemWindows::keyboardFocusComesIntoView()
     const QStringList &columns = Program().Columns;
     for (int item = 1; item <= 20; ++item) {
         ScrollToShare(box, {0, 0});
+        // Given anew, also to the cell that the window opened with the focus on.
+        focused()->clearFocus();
         CellOf(run.Form1, item, columns[0])->setFocus();
         const QList<QPair<Qt::Key, int>> moves{
                 {Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Left, 1}, {Qt::Key_Left, 0}};

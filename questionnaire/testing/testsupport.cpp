@@ -299,7 +299,12 @@ bool CellTellsWhatTheTableShows(QRadioButton *cell, const QList<QWidget *> &head
     const int item = PlaceFromTop(holders, cell->parentWidget(), client);
     const auto itemCount = holders.size();
     const QString itemName = QStringLiteral("%1. %2").arg(item).arg(captions.join(QLatin1Char(' ')));
-    const QString cellName = itemName + QStringLiteral(" — ") + CaptionOf(heading);
+    const QString cellName = CaptionOf(heading);
+    const int column = 1 + int(std::count_if(headings.begin(), headings.end(), [&](const QWidget *other) {
+                           return other->mapTo(client, QPoint(0, 0)).x() < heading->mapTo(client, QPoint(0, 0)).x();
+                       }));
+    const QString place = QStringLiteral("Вопрос %1 из %2, ответ %3 из %4")
+                                  .arg(item).arg(itemCount).arg(column).arg(headings.size());
 
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(cell);
     QAccessibleInterface *holder = accessible ? accessible->parent() : nullptr;
@@ -309,9 +314,8 @@ bool CellTellsWhatTheTableShows(QRadioButton *cell, const QList<QWidget *> &head
         fault = QStringLiteral("not a radio button");
     else if (said != cellName)
         fault = QStringLiteral("named \"%1\", not \"%2\"").arg(said, cellName);
-    else if (!accessible->text(QAccessible::Description)
-                      .startsWith(QStringLiteral("Вопрос %1 из %2").arg(item).arg(itemCount)))
-        fault = QStringLiteral("described as \"%1\"").arg(accessible->text(QAccessible::Description));
+    else if (accessible->text(QAccessible::Description) != place)
+        fault = QStringLiteral("described as \"%1\", not \"%2\"").arg(accessible->text(QAccessible::Description), place);
     else if (!accessible->state().checkable || accessible->state().checked)
         fault = QStringLiteral("not an unchecked checkable cell");
     else if (!holder || holder->object() != cell->parentWidget() || holder->role() != QAccessible::Grouping)
@@ -696,6 +700,33 @@ bool MarkStandsOut(const QImage &plain, const QImage &marked, const QRect &place
                             .arg(marked.pixelColor(worstAt).name()).arg(worstAt.x()).arg(worstAt.y()));
     }
     return true;
+}
+
+TAccessibilityLog::TAccessibilityLog()
+{
+    qApp->installEventFilter(this);
+}
+
+QStringList TAccessibilityLog::Announcements() const
+{
+    QStringList texts;
+    for (const QString &entry : m_entries) {
+        if (entry.startsWith(QStringLiteral("announce ")))
+            texts << entry.mid(9);
+    }
+    return texts;
+}
+
+bool TAccessibilityLog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!watched->isWidgetType() || (event->type() != QEvent::Show && event->type() != QEvent::FocusIn))
+        return false;
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(watched);
+    if (event->type() == QEvent::FocusIn)
+        m_entries << QStringLiteral("focus ") + watched->objectName();
+    else if (accessible && accessible->role() == QAccessible::Notification)
+        m_entries << QStringLiteral("announce ") + accessible->text(QAccessible::Name);
+    return false;
 }
 
 } // namespace questionnaire::testing

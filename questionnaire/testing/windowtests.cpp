@@ -184,8 +184,8 @@ void TWindowTests::itemsAreReadStatementFirst()
     }
 }
 
-// Every item answered in the first column; the button keeps the focus, and the screen
-// reader speaks the text that the key's points select as its new description.
+// Every item answered in the first column; the button keeps the focus, and the text that
+// the key's points select is announced whole.
 void TWindowTests::revealedResultIsAnnounced()
 {
     const auto run = m_program.NewRun();
@@ -201,12 +201,12 @@ void TWindowTests::revealedResultIsAnnounced()
     QVERIFY(ClickNamed(&questionnaire, m_program.NextControl));
     QVERIFY(QTest::qWaitForWindowActive(&results));
     auto *result = Named<QWidget>(&results, m_program.ResultButton);
+    const TAccessibilityLog log;
     QVERIFY(ClickNamed(&results, m_program.ResultButton));
     const QString text = m_program.TextFor({tallies.begin(), tallies.end()});
     QCOMPARE(ShownTexts(results), QStringList{text});
     QVERIFY(result->hasFocus());
-    QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Description),
-             CaptionOf(Named<QWidget>(&results, text)).simplified());
+    QCOMPARE(log.Announcements(), QStringList{CaptionOf(Named<QWidget>(&results, text)).simplified()});
 }
 
 // The answers that the keys gave count as the key says, each item once.

@@ -1,0 +1,232 @@
+// What a screen reader is told by the window layer: announcements, the focus a window
+// opens with, answer confirmations and result text boxes.
+#include "forms.h"
+#include "questionnaire/testing/testsupport.h"
+
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+using namespace questionnaire;
+using namespace questionnaire::testing;
+
+namespace {
+
+constexpr std::array<TAnswerColumn, 3> Columns{{{"Да", 1}, {"Нет", 2}, {"Не знаю", 3}}};
+
+TFormDesign Design(const QSize &content = {300, 200}, const QPoint &scroll = {})
+{
+    TFormDesign design;
+    design.Name = QStringLiteral("Form1");
+    design.Caption = QStringLiteral("Form1");
+    design.Outer = QRect(100, 100, 320, 240);
+    design.Content = content;
+    design.InitialScroll = scroll;
+    return design;
+}
+
+// A questionnaire window as the programs build theirs: one row per item, a holder of
+// three described cells each, and a row that hides once answered; then a push button.
+struct Questionnaire
+{
+    explicit Questionnaire(int items, const QSize &content = {300, 200}, const QPoint &scroll = {})
+        : form(Design(content, scroll))
+    {
+        for (int item = 1; item <= items; ++item) {
+            auto *holder = new TGroupBox(form.Client(), QStringLiteral("GroupBox%1").arg(item),
+                                         QRect(0, 40 * (item - 1), 300, 40));
+            DescribeAnswerHolder(holder, item, items, QStringLiteral("Утверждение %1.").arg(item), Columns);
+            for (int column = 1; column <= 3; ++column) {
+                auto *cell = new TRadioButton(holder, QStringLiteral("RadioButton%1").arg(3 * (item - 1) + column),
+                                              QRect(20 + 60 * (column - 1), 8, 17, 17));
+                DescribeAnswerCell(cell, item, items, Columns, column);
+                QObject::connect(cell, &TRadioButton::Click, &form, [holder] { holder->hide(); });
+            }
+            rows.push_back(holder);
+        }
+        next = new TButton(form.Client(), QStringLiteral("Button1"), QRect(0, content.height() - 30, 100, 30),
+                           QStringLiteral("Далее"));
+    }
+
+    TForm form;
+    std::vector<QWidget *> rows;
+    TButton *next = nullptr;
+};
+
+QString NameOf(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void answerIsConfirmedBeforeTheFocusMovesOn();
+    void announcementIsSpokenEachTimeAndShowsNothing();
+    void windowOpensOnItsFirstControl_data();
+    void windowOpensOnItsFirstControl();
+    void scrollBoxIsNoTabStop();
+    void reopenedWindowKeepsItsFocus();
+    void resultTextPassesTabOnAndIsReadWhole();
+    void windowIsCalledByItsAccessibleName_data();
+    void windowIsCalledByItsAccessibleName();
+};
+
+void TestAccessibility::initTestCase()
+{
+    IgnoreOffscreenPlatformNotes();
+}
+
+// The confirmation is said before the focus moves to the next item, which a screen reader
+// would speak at once; the cell's row hides in between.
+void TestAccessibility::answerIsConfirmedBeforeTheFocusMovesOn()
+{
+    Questionnaire window(2);
+    QVERIFY(ShowActive(&window.form));
+    auto *second = Named<QWidget>(&window.form, "RadioButton2");
+    second->setFocus(Qt::TabFocusReason);
+    const TAccessibilityLog log;
+    QTest::keyClick(second, Qt::Key_Space);
+    QVERIFY(!window.rows[0]->isVisible());
+    QCOMPARE(log.Entries(), (QStringList{"announce Нет — записано", "focus RadioButton4"}));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(log.Announcements(), (QStringList{"Нет — записано", "Да — записано"}));
+}
+
+void TestAccessibility::announcementIsSpokenEachTimeAndShowsNothing()
+{
+    Questionnaire window(1);
+    QVERIFY(ShowActive(&window.form));
+    const QWidget *focus = QApplication::focusWidget();
+    const TAccessibilityLog log;
+    Announce(window.next, QStringLiteral("Средний уровень\nсамооценки"));
+    Announce(window.next, QStringLiteral("Средний уровень\nсамооценки"));
+    QCOMPARE(log.Announcements(), (QStringList{"Средний уровень самооценки", "Средний уровень самооценки"}));
+
+    // Nothing to see, click or Tab to, and nothing left for a reader to come upon later,
+    // nor to bring back when the window is shown again.
+    QCOMPARE(QApplication::focusWidget(), focus);
+    int notifications = 0;
+    for (QWidget *control : window.form.findChildren<QWidget *>()) {
+        if (QAccessible::queryAccessibleInterface(control)->role() != QAccessible::Notification)
+            continue;
+        ++notifications;
+        QVERIFY(control->isHidden());
+        QVERIFY(control->geometry().isEmpty());
+        QCOMPARE(control->focusPolicy(), Qt::NoFocus);
+        QVERIFY(control->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+    QCOMPARE(notifications, 1);
+    window.form.hide();
+    window.form.show();
+    QCOMPARE(log.Announcements().size(), 2);
+}
+
+void TestAccessibility::windowOpensOnItsFirstControl_data()
+{
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<QPoint>("scroll");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("fresh window at the top") << 0 << QPoint(0, 0) << "RadioButton1";
+    QTest::newRow("fresh window scrolled to the end") << 0 << QPoint(0, 500) << "RadioButton1";
+    QTest::newRow("first two rows answered") << 2 << QPoint(0, 120) << "RadioButton7";
+    QTest::newRow("every row answered") << 12 << QPoint(0, 500) << "Button1";
+}
+
+// The first control Tab reaches gets the focus even where it lies out of view, and
+// opening keeps the designed scroll position.
+void TestAccessibility::windowOpensOnItsFirstControl()
+{
+    QFETCH(int, answered);
+    QFETCH(QPoint, scroll);
+    QFETCH(QString, focused);
+    Questionnaire window(12, {300, 520}, scroll);
+    for (int row = 0; row < answered; ++row)
+        window.rows[std::size_t(row)]->hide();
+    QVERIFY(ShowActive(&window.form));
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    const QScrollBar *down = window.form.ScrollBox()->verticalScrollBar();
+    QCOMPARE(down->value(), std::min(scroll.y(), down->maximum()));
+}
+
+void TestAccessibility::scrollBoxIsNoTabStop()
+{
+    Questionnaire window(3);
+    QVERIFY(ShowActive(&window.form));
+    QStringList reached;
+    for (int i = 0; i < 6; ++i) {
+        reached << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // Tab goes through the items' cells, "Далее", and round to the first item again.
+    QCOMPARE(reached, (QStringList{"RadioButton1", "RadioButton4", "RadioButton7", "Button1",
+                                   "RadioButton1", "RadioButton4"}));
+}
+
+void TestAccessibility::reopenedWindowKeepsItsFocus()
+{
+    Questionnaire window(2);
+    QVERIFY(ShowActive(&window.form));
+    window.next->setFocus(Qt::TabFocusReason);
+    window.form.hide();
+    window.form.show();
+    QCOMPARE(window.form.focusWidget(), window.next);
+}
+
+void TestAccessibility::resultTextPassesTabOnAndIsReadWhole()
+{
+    TForm form(Design());
+    const QStringList lines{QStringLiteral("Вы умеренно относитесь"), QStringLiteral("к сотрудничеству"),
+                            QStringLiteral("с учениками на уроках.")};
+    auto *memo = new TMemo(form.Client(), QStringLiteral("Memo1"), QRect(0, 0, 300, 120), lines);
+    auto *result = new TButton(form.Client(), QStringLiteral("Button1"), QRect(0, 120, 150, 30),
+                               QStringLiteral("Результат"));
+    QVERIFY(ShowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), memo);
+    QCOMPARE(NameOf(memo), QStringLiteral("Вы умеренно относитесь к сотрудничеству с учениками на уроках."));
+
+    QTest::keyClick(memo, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), result);
+    QCOMPARE(memo->Lines(), lines);
+    QTest::keyClick(result, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), memo);
+    // Typing into it still works.
+    QTest::keyClicks(memo, QStringLiteral("ok"));
+    QVERIFY(memo->toPlainText().startsWith(QStringLiteral("ok")));
+}
+
+void TestAccessibility::windowIsCalledByItsAccessibleName_data()
+{
+    QTest::addColumn<QString>("accessibleName");
+    QTest::addColumn<QString>("called");
+    QTest::newRow("named") << "Результаты — Эмпатия" << "Результаты — Эмпатия";
+    QTest::newRow("unnamed goes by its caption") << "" << "Form2";
+}
+
+void TestAccessibility::windowIsCalledByItsAccessibleName()
+{
+    QFETCH(QString, accessibleName);
+    QFETCH(QString, called);
+    TFormDesign design = Design();
+    design.Caption = QStringLiteral("Form2");
+    design.AccessibleName = accessibleName;
+    TForm form(design);
+    QCOMPARE(NameOf(&form), called);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Form2"));
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
