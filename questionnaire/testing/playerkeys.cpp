@@ -44,8 +44,6 @@ QString TextOfKey(Qt::Key key)
     switch (key) {
     case Qt::Key_Space:
         return QStringLiteral(" ");
-    case Qt::Key_Tab:
-        return QStringLiteral("\t");
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return QStringLiteral("\n");
@@ -89,11 +87,11 @@ QWidget *TPlayer::KeyWindow()
 
 // The rules the respondent meets: a cell takes no key until the respondent has been shown
 // where the focus is and it lies in view, and the first key only shows it; Space then
-// answers it, and the arrow, page, Home and End keys move between the cells shown. A push
-// button or pressable panel is pressed by Space, Return and Enter; the keys it ignores reach
-// the scroll box around it. A text box takes what is typed. Return, and Enter off the
-// keypad, reach the questionnaire window's command where no control takes them; Escape
-// closes the results window.
+// answers it, and the arrow, page, Home and End keys move between the cells shown. Tab and
+// Shift+Tab move on from any control. A push button or pressable panel is pressed by
+// Space, Return and Enter; the keys it ignores reach the scroll box around it. A text box
+// takes what else is typed. Return, and Enter off the keypad, reach the questionnaire
+// window's command where no control takes them; Escape closes the results window.
 TPlayer::TKeyEffect TPlayer::KeyEffect(const QWidget *window, const QWidget *focus, Qt::Key key,
                                        Qt::KeyboardModifiers modifiers, const TCell **target) const
 {
@@ -103,11 +101,10 @@ TPlayer::TKeyEffect TPlayer::KeyEffect(const QWidget *window, const QWidget *foc
     const bool questionnaire = window == &m_questionnaire;
     if (key == Qt::Key_Escape)
         return questionnaire ? TKeyEffect::Nothing : TKeyEffect::Runs;
-    // A text box takes Tab as a character, but Shift+Tab moves on.
-    if (qobject_cast<const QPlainTextEdit *>(focus))
-        return key == Qt::Key_Backtab ? TKeyEffect::MovesOn : TKeyEffect::Types;
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
         return TKeyEffect::MovesOn;
+    if (qobject_cast<const QPlainTextEdit *>(focus))
+        return TKeyEffect::Types;
     if (const TCell *cell = questionnaire ? CellOf(focus) : nullptr) {
         if (key == Qt::Key_Space || MovesOnCell(key)) {
             if (!m_focusShown || !LiesInView(cell->Button, m_questionnaire.ScrollBox()))
@@ -129,9 +126,6 @@ TPlayer::TKeyEffect TPlayer::KeyEffect(const QWidget *window, const QWidget *foc
         const bool page = key == Qt::Key_PageUp || key == Qt::Key_PageDown;
         return page || (panel && IsArrow(key)) ? TKeyEffect::Scrolls : TKeyEffect::Nothing;
     }
-    const QScrollArea *box = questionnaire ? m_questionnaire.ScrollBox() : m_results.ScrollBox();
-    if (focus == box && (IsArrow(key) || key == Qt::Key_PageUp || key == Qt::Key_PageDown))
-        return TKeyEffect::Scrolls;
     return questionnaire && windowReturn && m_model.ReturnIsNext ? TKeyEffect::Runs : TKeyEffect::Nothing;
 }
 
@@ -292,6 +286,12 @@ void TPlayer::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
         shown();
         break;
     case TKeyEffect::MovesOn:
+        // Where the window's order holds no other control, the focus stays as it was.
+        if (now == focus) {
+            done = QStringLiteral("stays");
+            m_keyboardFocus = nullptr;
+            break;
+        }
         done = QStringLiteral("to ") + FocusName();
         shown();
         break;
