@@ -9,7 +9,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 
@@ -203,8 +202,6 @@ bool TPlayer::Applicable(TActionKind kind) const
         return !CellsInView().empty();
     case TActionKind::KeyAnswer:
         return !VisibleCells().empty();
-    case TActionKind::MenuKeys:
-        return m_questionnaire.menuBar() != nullptr;
     case TActionKind::KeyButton:
         return !PushButtons().empty();
     case TActionKind::Result:

@@ -161,8 +161,9 @@ private:
     // The key that brings the focus a step nearer to `target`; Space once it is there.
     std::pair<Qt::Key, Qt::KeyboardModifiers> KeyToward(const TCell &target, bool back) const;
 
-    // Whether the respondent has been shown where the focus is: the windows' activations
-    // since the step before, as the window system reports them, count first.
+    // Takes in a change of the active window that the window system reports: a window
+    // activated for the first time opens with its focus shown; activated again, it gives
+    // the focus back where none looks.
     void NoteActivation();
     // Activates the window as the respondent does by clicking it or typing into it.
     void ActivateWindow(QWidget *window);
@@ -215,13 +216,14 @@ private:
     std::map<QString, QString> m_texts;
     // Whether the respondent knows where the focus is: the keyboard moved or showed it, the
     // mouse pressed on it, or it held it as its window first opened; not where a mouse
-    // answer passed it on or a window given back the activation gave it back.
+    // answer passed it on, nor where a window activated again gave it back.
     bool m_focusShown = true;
+    // The window last seen active, and every window seen activated.
     const QWidget *m_activeWindow = nullptr;
+    std::vector<const QWidget *> m_activated;
     // The menu command on which the pointer may rest since a click on it, which the bar
     // may keep active; F10 may open the bar there.
     QAction *m_pointedCommand = nullptr;
-    std::vector<const QWidget *> m_activated;
 
     // What the step may change, what it did and what it found wrong itself.
     bool m_viewMayMove = false;
