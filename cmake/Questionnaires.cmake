@@ -110,15 +110,16 @@ function(set_questionnaire_test_screen name screen)
         "QT_QPA_PLATFORM=offscreen:configfile=${QUESTIONNAIRE_TEST_SCREENS}/${screen};XDG_RUNTIME_DIR=${QUESTIONNAIRE_TEST_RUNTIME_DIR}")
 endfunction()
 
-# Registers a program's random exercise: the regular suite plays 200 sequences in four
-# parts that run side by side; the soak, labelled soak, plays 10,000 in ten parts. The
+# Registers a program's random exercise: the regular suite plays 100 sequences in four
+# parts of a few seconds that run side by side (the windows are painted, as on a desktop,
+# which takes most of the time); the soak, labelled soak, plays 10,000 in ten parts. The
 # regular run leaves the soak out (`ctest -LE soak`); `ctest -L soak` runs it.
 function(add_exercise_test name target)
     foreach(part RANGE 1 4)
-        math(EXPR seed "1 + 50 * (${part} - 1)")
+        math(EXPR seed "1 + 25 * (${part} - 1)")
         add_questionnaire_test(${name}.${part} ${target})
         set_property(TEST ${name}.${part} APPEND PROPERTY ENVIRONMENT
-            "QUESTIONNAIRE_EXERCISE_SEQUENCES=50;QUESTIONNAIRE_EXERCISE_SEED=${seed}")
+            "QUESTIONNAIRE_EXERCISE_SEQUENCES=25;QUESTIONNAIRE_EXERCISE_SEED=${seed}")
     endforeach()
     foreach(part RANGE 1 10)
         math(EXPR seed "1000001 + 1000 * (${part} - 1)")

@@ -23,19 +23,22 @@ struct TActionInfo
     int Weight; // how often a respondent does it, relative to the others
 };
 
-constexpr std::array<TActionInfo, 17> ActionInfos{{
+constexpr std::array<TActionInfo, 20> ActionInfos{{
         {TActionKind::ClickCell, "ClickCell", 60},
-        {TActionKind::KeyAnswer, "KeyAnswer", 20},
+        {TActionKind::KeyAnswer, "KeyAnswer", 12},
+        {TActionKind::KeySpace, "KeySpace", 14},
+        {TActionKind::KeyMove, "KeyMove", 12},
         {TActionKind::FocusMove, "FocusMove", 6},
         {TActionKind::Next, "Next", 8},
-        {TActionKind::KeyButton, "KeyButton", 10},
+        {TActionKind::KeyButton, "KeyButton", 6},
         {TActionKind::KeyReturn, "KeyReturn", 4},
+        {TActionKind::MenuKeys, "MenuKeys", 3},
         {TActionKind::Result, "Result", 14},
         {TActionKind::Exit, "Exit", 5},
         {TActionKind::CloseBox, "CloseBox", 5},
         {TActionKind::Escape, "Escape", 5},
         {TActionKind::Reset, "Reset", 5},
-        {TActionKind::Author, "Author", 1},
+        {TActionKind::Author, "Author", 2},
         {TActionKind::Type, "Type", 3},
         {TActionKind::Paste, "Paste", 2},
         {TActionKind::Scroll, "Scroll", 12},
@@ -43,15 +46,18 @@ constexpr std::array<TActionInfo, 17> ActionInfos{{
         {TActionKind::Maximize, "Maximize", 2},
 }};
 
-constexpr std::array<std::pair<TCheck, const char *>, 8> CheckNames{{
+constexpr std::array<std::pair<TCheck, const char *>, 11> CheckNames{{
         {TCheck::Score, "Score"},
         {TCheck::Rows, "Rows"},
         {TCheck::Cells, "Cells"},
         {TCheck::Windows, "Windows"},
         {TCheck::ResultSeen, "ResultSeen"},
+        {TCheck::Focus, "Focus"},
         {TCheck::View, "View"},
         {TCheck::Message, "Message"},
         {TCheck::Typing, "Typing"},
+        {TCheck::Repaints, "Repaints"},
+        {TCheck::Rendering, "Rendering"},
 }};
 
 // Replays of a failing sequence allowed while shortening it.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QObject>
 #include <QTest>
+#include <QThreadPool>
 
 namespace questionnaire::testing {
 
@@ -40,6 +41,10 @@ int ExerciseMain(int argc, char **argv, const std::function<TProgramDescription(
     QApplication application(argc, argv);
     // As the test library's own main does, so that fonts have their sizes at 96 dpi.
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    // The raster engine hands the spans of a large fill to the global thread pool's
+    // threads. With a part of the exercise on every core, waking them costs more than the
+    // fills, so one thread beside the painting one takes them all.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     TestExercise test(program());
     return QTest::qExec(&test, argc, argv);
 }

@@ -7,7 +7,7 @@
 #include "testsupport.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -16,22 +16,10 @@
 
 namespace questionnaire::testing {
 
-QString TextOf(const QWidget *widget)
-{
-    if (const auto *memo = qobject_cast<const QPlainTextEdit *>(widget))
-        return memo->toPlainText();
-    if (const auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text();
-    return {};
-}
-
 TPlayer::TPlayer(const TProgramDescription &model, const TExerciseOptions &options, TProgramRun &run)
     : m_model(model), m_options(options), m_questionnaire(run.Questionnaire()),
       m_results(run.Results()), m_run(run), m_tallies(std::size_t(model.TallyCount), 0)
 {
-    // Nothing is checked on the screen's pixels, and painting would take most of the time.
-    m_questionnaire.setUpdatesEnabled(false);
-    m_results.setUpdatesEnabled(false);
     m_questionnaire.show();
     QCoreApplication::processEvents();
     MapLayout();
@@ -39,6 +27,7 @@ TPlayer::TPlayer(const TProgramDescription &model, const TExerciseOptions &optio
     m_answers.assign(m_rows.size(), 0);
     m_texts = m_ownTexts;
     m_view = View();
+    NoteActivation();
 }
 
 void TPlayer::FindControls()
@@ -54,7 +43,7 @@ void TPlayer::FindControls()
     m_exitButton = find(m_results, m_model.ExitButton);
     for (const QString &name : m_model.ResultTexts) {
         if (const QWidget *text = find(m_results, name)) {
-            m_ownTexts[name] = TextOf(text);
+            m_ownTexts[name] = CaptionOf(text);
             m_textsMiddle = PlaceIn(text, m_results.Client()).center();
         }
     }
@@ -75,17 +64,10 @@ void TPlayer::MapLayout()
     });
     const QList<QWidget *> statements = PanelsWhere(client, m_model.IsStatement);
     const QList<TRadioButton *> buttons = client->findChildren<TRadioButton *>();
-    std::vector<QWidget *> holders;
-    for (TRadioButton *button : buttons) {
-        if (std::find(holders.begin(), holders.end(), button->parentWidget()) == holders.end())
-            holders.push_back(button->parentWidget());
-    }
-    std::sort(holders.begin(), holders.end(), [client](const QWidget *a, const QWidget *b) {
-        return a->mapTo(client, QPoint(0, 0)).y() < b->mapTo(client, QPoint(0, 0)).y();
-    });
-    m_rows.resize(holders.size());
-    for (std::size_t i = 0; i < holders.size(); ++i) {
-        TRow &row = m_rows[i];
+    const QList<QWidget *> holders = AnswerHolders(client);
+    m_rows.resize(std::size_t(holders.size()));
+    for (qsizetype i = 0; i < holders.size(); ++i) {
+        TRow &row = m_rows[std::size_t(i)];
         for (QWidget *statement : StatementsBeside(statements, holders[i], client))
             row.Controls.push_back(statement);
         if (row.Controls.empty())
@@ -95,8 +77,7 @@ void TPlayer::MapLayout()
             row.Places.push_back(PlaceIn(control, client));
     }
     for (TRadioButton *button : buttons) {
-        const auto holder = std::find(holders.begin(), holders.end(), button->parentWidget());
-        const int item = int(holder - holders.begin()) + 1;
+        const int item = int(holders.indexOf(button->parentWidget())) + 1;
         const auto *heading = qobject_cast<QLabel *>(HeadingAbove(headings, button, client));
         const int column = heading ? int(m_model.Columns.indexOf(heading->text())) + 1 : 0;
         if (column == 0)
@@ -109,6 +90,36 @@ void TPlayer::MapLayout()
 TPlayer::TView TPlayer::View() const
 {
     return {ScrollPosition(m_questionnaire.ScrollBox()), m_questionnaire.geometry()};
+}
+
+TPlayer::TSnapshot TPlayer::Snapshot() const
+{
+    std::vector<bool> shown;
+    for (const TRow &row : m_rows)
+        shown.push_back(row.Controls.back()->isVisibleTo(&m_questionnaire));
+    return {m_run.Tallies(), shown, m_results.isVisible(), ScrollPosition(m_questionnaire.ScrollBox()),
+            m_questionnaire.focusWidget(), SeenText()};
+}
+
+// What changed from one snapshot to the other, in words; empty where nothing did.
+QString TPlayer::Changes(const TSnapshot &from, const TSnapshot &to) const
+{
+    QStringList changes;
+    if (to.Tallies != from.Tallies)
+        changes << QStringLiteral("the score changed");
+    for (std::size_t i = 0; i < from.RowsShown.size(); ++i) {
+        if (to.RowsShown[i] != from.RowsShown[i])
+            changes << QStringLiteral("item %1 %2").arg(i + 1).arg(to.RowsShown[i] ? "came back" : "was hidden");
+    }
+    if (to.ResultsVisible != from.ResultsVisible)
+        changes << (to.ResultsVisible ? QStringLiteral("the results window opened") : QStringLiteral("the results window closed"));
+    if (to.Scroll != from.Scroll)
+        changes << QStringLiteral("the view moved");
+    if (to.Seen != from.Seen)
+        changes << QStringLiteral("the result seen changed to ") + NameOf(to.Seen);
+    if (to.Focus != from.Focus)
+        changes << QStringLiteral("the focus moved to ") + NameOf(to.Focus);
+    return changes.join(QStringLiteral(", "));
 }
 
 std::vector<const TPlayer::TCell *> TPlayer::VisibleCells() const
@@ -145,6 +156,22 @@ QString TPlayer::CellName(const TCell &cell) const
 {
     return QStringLiteral("%1 (item %2, «%3»)")
             .arg(cell.Button->objectName()).arg(cell.Item).arg(m_model.Columns.value(cell.Column - 1));
+}
+
+QString TPlayer::FocusName() const
+{
+    return NameOf(QApplication::focusWidget());
+}
+
+QString TPlayer::NameOf(const QWidget *focus) const
+{
+    if (const TCell *cell = CellOf(focus))
+        return CellName(*cell);
+    if (!focus)
+        return QStringLiteral("nothing");
+    return focus->window()->objectName() + QLatin1Char('/')
+            + (focus->objectName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className())
+                                             : focus->objectName());
 }
 
 // The uppermost visible result text at the texts' common place.
@@ -199,19 +226,77 @@ std::optional<TFailure> TPlayer::Play(const TStep &step)
 {
     m_viewMayMove = false;
     m_windowMayChange = false;
+    m_keyboardFocus = nullptr;
     m_stepLog.clear();
     m_stepFailure.reset();
+    NoteActivation();
+    const QWidget *focusBefore = QApplication::focusWidget();
     if (!Perform(step))
         m_stepLog = QStringLiteral("finds nothing to do");
-    // Settles what the step left pending, such as layouts, before the windows are read.
-    // A layout may post further events while it settles, so one round is not enough.
+    // Settles what the step left pending, such as layouts and repaints, before the windows
+    // are read. A layout may post further events while it settles, so one round is not enough.
     for (int round = 0; round < 3; ++round)
         QCoreApplication::processEvents();
+    NoteActivation();
+    m_renderedCells = {focusBefore, QApplication::focusWidget()};
     std::optional<TFailure> failure = Check();
     m_view = View();
     if (m_results.isVisible() && !m_resultsPlace)
         m_resultsPlace = m_results.geometry();
     return failure;
+}
+
+void TPlayer::ActivateWindow(QWidget *window)
+{
+    Activate(window);
+    NoteActivation();
+}
+
+void TPlayer::NoteActivation()
+{
+    const QWidget *active = QApplication::activeWindow();
+    if (active == m_activeWindow)
+        return;
+    m_activeWindow = active;
+    if (!active)
+        return;
+    const bool first = std::find(m_activated.begin(), m_activated.end(), active) == m_activated.end();
+    if (first)
+        m_activated.push_back(active);
+    m_focusShown = first;
+}
+
+bool TPlayer::FollowedIntoView(const QWidget *control) const
+{
+    if (!control || !m_questionnaire.Client()->isAncestorOf(control) || !control->isVisible())
+        return false;
+    const auto *panel = qobject_cast<const TPanel *>(control);
+    return CellOf(control) || qobject_cast<const TButton *>(control) || (panel && panel->Pressable());
+}
+
+// Wholly in view; along a direction in which the control is as large as the view or
+// larger, over all of the view's extent but perhaps its first or last pixel, as the view
+// centres such a control and the centring rounds.
+bool TPlayer::WhollyInView(const QWidget *control) const
+{
+    const QWidget *viewport = m_questionnaire.ScrollBox()->viewport();
+    const QRect place = PlaceIn(control, viewport);
+    const QRect view = viewport->rect();
+    const auto inView = [](int start, int size, int viewSize) {
+        if (size < viewSize)
+            return start >= 0 && start + size <= viewSize;
+        return std::min(start + size, viewSize) - std::max(start, 0) >= viewSize - 1;
+    };
+    return inView(place.left(), place.width(), view.width()) && inView(place.top(), place.height(), view.height());
+}
+
+QString TPlayer::PlaceInView(const QWidget *control) const
+{
+    const QWidget *viewport = m_questionnaire.ScrollBox()->viewport();
+    const QRect place = PlaceIn(control, viewport);
+    return QStringLiteral("%1 × %2 at (%3, %4) in a view of %5 × %6")
+            .arg(place.width()).arg(place.height()).arg(place.x()).arg(place.y())
+            .arg(viewport->width()).arg(viewport->height());
 }
 
 void TPlayer::Answer(const TCell &cell)

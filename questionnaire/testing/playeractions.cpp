@@ -5,6 +5,7 @@
 
 #include "playerinput.h"
 #include "questionnaire/forms.h"
+#include "testsupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -48,6 +50,10 @@ bool TPlayer::Perform(const TStep &step)
         return ClickCell(pick);
     case TActionKind::KeyAnswer:
         return KeyAnswer(pick);
+    case TActionKind::KeySpace:
+        return KeySpace();
+    case TActionKind::KeyMove:
+        return KeyMove(pick);
     case TActionKind::FocusMove:
         return FocusMove(pick);
     case TActionKind::Next:
@@ -56,6 +62,8 @@ bool TPlayer::Perform(const TStep &step)
         return KeyButton(pick);
     case TActionKind::KeyReturn:
         return KeyReturn(pick);
+    case TActionKind::MenuKeys:
+        return MenuKeys(pick);
     case TActionKind::Result:
         return Result(pick);
     case TActionKind::Exit:
@@ -88,44 +96,16 @@ bool TPlayer::ClickCell(const TPick &pick)
     if (cells.empty())
         return false;
     const TCell *cell = Choose(cells, pick[0]);
-    Activate(&m_questionnaire);
+    ActivateWindow(&m_questionnaire);
     const std::optional<QPoint> point = PointOn(cell->Button, pick[1]);
     if (!point)
         return false;
     ClickAt(&m_questionnaire, *point);
+    m_pointedCommand = nullptr;
     Answer(*cell);
+    // The press gave the cell the focus; hiding its row passed it on where none looks.
+    m_focusShown = false;
     m_stepLog = QStringLiteral("clicks %1 at (%2, %3)").arg(CellName(*cell)).arg(point->x()).arg(point->y());
-    return true;
-}
-
-bool TPlayer::KeyAnswer(const TPick &pick)
-{
-    const std::vector<const TCell *> cells = VisibleCells();
-    if (cells.empty())
-        return false;
-    const TCell *cell = Choose(cells, pick[0]);
-    Activate(&m_questionnaire);
-    // As Tab gives it, even to the cell that holds the focus already, perhaps unseen.
-    cell->Button->clearFocus();
-    cell->Button->setFocus(Qt::TabFocusReason);
-    Key(&m_questionnaire, Qt::Key_Space);
-    Answer(*cell);
-    m_viewMayMove = true;
-    m_stepLog = QStringLiteral("focuses %1 and presses Space").arg(CellName(*cell));
-    return true;
-}
-
-bool TPlayer::FocusMove(const TPick &pick)
-{
-    const bool back = pick[0] % 2;
-    const int presses = 1 + int(pick[1] % 3);
-    Activate(&m_questionnaire);
-    for (int i = 0; i < presses; ++i)
-        Key(&m_questionnaire, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
-    m_viewMayMove = true;
-    m_stepLog = QStringLiteral("presses %1 %2 times, focus on %3")
-                        .arg(back ? "Shift+Tab" : "Tab").arg(presses)
-                        .arg(Describe(m_questionnaire.focusWidget()));
     return true;
 }
 
@@ -148,47 +128,18 @@ bool TPlayer::ClickButton(TForm &window, QWidget *control, quint32 pick)
 {
     if (!window.isVisible())
         return false;
-    Activate(&window);
+    ActivateWindow(&window);
     const std::optional<QPoint> point = PointOn(control, pick);
     if (!point)
         return false;
     ClickAt(&window, *point);
+    if (&window == &m_questionnaire)
+        m_pointedCommand = nullptr;
     Press(control);
+    // A push button takes the focus from the press, where the respondent sees it.
+    if (QApplication::focusWidget() == control)
+        m_focusShown = true;
     m_stepLog = QStringLiteral("clicks %1/%2 at (%3, %4)").arg(window.objectName(), control->objectName()).arg(point->x()).arg(point->y());
-    return true;
-}
-
-bool TPlayer::KeyButton(const TPick &pick)
-{
-    const std::vector<QAbstractButton *> buttons = PushButtons();
-    if (buttons.empty())
-        return false;
-    QAbstractButton *button = Choose(buttons, pick[0]);
-    const std::array<std::pair<Qt::Key, const char *>, 3> keys{
-            {{Qt::Key_Space, "Space"}, {Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"}}};
-    const auto key = Choose(keys, pick[1]);
-    QWidget *window = button->window();
-    Activate(window);
-    button->setFocus(Qt::TabFocusReason);
-    Key(window, key.first);
-    Press(button);
-    m_viewMayMove = window == &m_questionnaire;
-    m_stepLog = QStringLiteral("focuses %1/%2 and presses %3")
-                        .arg(window->objectName(), button->objectName(), key.second);
-    return true;
-}
-
-bool TPlayer::KeyReturn(const TPick &pick)
-{
-    const bool enter = pick[0] % 2;
-    Activate(&m_questionnaire);
-    QWidget *focus = m_questionnaire.focusWidget();
-    Key(&m_questionnaire, enter ? Qt::Key_Enter : Qt::Key_Return);
-    if (qobject_cast<QAbstractButton *>(focus) && !CellOf(focus))
-        Press(focus);
-    else if (m_model.ReturnIsNext)
-        m_resultsVisible = true;
-    m_stepLog = QStringLiteral("presses %1 with the focus on %2").arg(enter ? "Enter" : "Return", Describe(focus));
     return true;
 }
 
@@ -210,7 +161,7 @@ bool TPlayer::Escape()
 {
     if (!m_results.isVisible())
         return false;
-    Activate(&m_results);
+    ActivateWindow(&m_results);
     Key(&m_results, Qt::Key_Escape);
     m_resultsVisible = false;
     m_stepLog = QStringLiteral("presses Escape on Form2, focus on %1").arg(Describe(m_results.focusWidget()));
@@ -221,7 +172,7 @@ bool TPlayer::Reset(const TPick &pick)
 {
     if (!m_resetCommand)
         return false;
-    Activate(&m_questionnaire);
+    ActivateWindow(&m_questionnaire);
     if (!ClickCommand(m_resetCommand, pick[0]))
         return false;
     ModelReset();
@@ -231,41 +182,80 @@ bool TPlayer::Reset(const TPick &pick)
 
 bool TPlayer::Author(const TPick &pick)
 {
+    ActivateWindow(&m_questionnaire);
+    m_stepLog = QStringLiteral("clicks the menu's %1").arg(m_model.AuthorCommand);
+    // A command that the narrowed menu bar has moved into its overflow is not there to click.
+    return PlayMessage(pick, [&] { return ClickCommand(m_authorCommand, pick[0]); });
+}
+
+bool TPlayer::PlayMessage(const TPick &pick, const std::function<bool()> &open)
+{
     const std::array<std::pair<Qt::Key, const char *>, 4> keys{
             {{Qt::Key_Escape, "Escape"}, {Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"},
              {Qt::Key_Space, "Space"}}};
     const auto key = Choose(keys, pick[2]);
-    m_stepLog = QStringLiteral("clicks the menu's %1").arg(m_model.AuthorCommand);
+    // Held down, a key sends auto-repeats before its release.
+    const int repeats = pick[3] % 3 == 0 ? 0 : 1 + int(pick[3] % 4);
+    // What the windows show with the message open, which nothing may change until it is
+    // dismissed and the window behind is active again.
+    TSnapshot before;
     bool shown = false;
-    bool modal = false;
     bool dismissed = false;
-    Activate(&m_questionnaire);
-    // Fires inside the message's own event loop; dies with this step if none opens.
+    bool releasedOnBox = false;
+    // Fires inside the message's own event loop, or after a message that runs none has
+    // opened; dies with this step if none opens.
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QPointer<QMessageBox> box;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *message = qobject_cast<QMessageBox *>(window); message && message->isVisible())
+                box = message;
+        }
         if (!box)
             return;
         timer.stop();
         shown = true;
-        modal = box->windowModality() == Qt::ApplicationModal;
-        BlockedClicks(pick);
+        before = Snapshot();
+        BlockedInput(pick);
+        if (const QString changes = Changes(before, Snapshot()); !changes.isEmpty())
+            Fail(TCheck::Message, QStringLiteral("input to the other windows while the message is open: ") + changes);
         Activate(box);
-        Key(box, key.first);
-        dismissed = !box->isVisible();
+        KeyDown(box, key.first);
+        // Space presses the message's button as it comes up; the other keys dismiss the
+        // message as they go down, and their repeats and release reach the window behind.
+        releasedOnBox = box && box->isVisible();
+        if (releasedOnBox)
+            RepeatAndReleaseKeyOn(box, key.first, repeats);
+        dismissed = !box || !box->isVisible();
         if (!dismissed)
             box->done(QMessageBox::Ok);
     });
     timer.start(0);
-    // A command that the narrowed menu bar has moved into its overflow is not there to click.
-    if (!ClickCommand(m_authorCommand, pick[0]))
+    if (!open())
         return false;
-    m_stepLog += QStringLiteral(", presses %1").arg(key.second);
-    if (!shown || !modal || !dismissed) {
-        m_stepFailure = TFailure{0, TCheck::Message,
-                                 !shown ? QStringLiteral("no message opened")
-                                 : !modal ? QStringLiteral("the message is not modal")
-                                          : QStringLiteral("%1 did not dismiss the message").arg(key.second)};
+    for (int round = 0; round < 3 && !shown; ++round)
+        QCoreApplication::processEvents();
+    m_stepLog += QStringLiteral(", %1 %2").arg(repeats > 0 ? "holds" : "presses", key.second);
+    if (repeats > 0)
+        m_stepLog += QStringLiteral(" (%1 repeats)").arg(repeats);
+    if (!shown) {
+        Fail(TCheck::Message, QStringLiteral("no message opened"));
+        return true;
+    }
+    if (!dismissed)
+        Fail(TCheck::Message, QStringLiteral("%1 did not dismiss the message").arg(key.second));
+    // The window behind is active again, and gives the focus back where none looks.
+    Activate(&m_questionnaire);
+    m_activeWindow = QApplication::activeWindow();
+    m_focusShown = false;
+    if (!releasedOnBox) {
+        RepeatAndReleaseKeyOn(&m_questionnaire, key.first, repeats);
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+        if (const QString changes = Changes(before, Snapshot()); !changes.isEmpty()) {
+            Fail(TCheck::Message, QStringLiteral("the %1 that dismissed the message, in the window behind it: %2")
+                                          .arg(key.second, changes));
+        }
     }
     return true;
 }
@@ -279,11 +269,12 @@ bool TPlayer::ClickCommand(QAction *command, quint32 pick)
     QRandomGenerator random(pick);
     ClickAt(&m_questionnaire, {area.left() + int(random.bounded(area.width())),
                                area.top() + int(random.bounded(area.height()))});
+    m_pointedCommand = command;
     return true;
 }
 
-// Clicks that the open message must keep from the other windows.
-void TPlayer::BlockedClicks(const TPick &pick)
+// Clicks and keys that the open message must keep from the other windows.
+void TPlayer::BlockedInput(const TPick &pick)
 {
     std::vector<QWidget *> targets;
     for (const TCell *cell : CellsInView())
@@ -293,17 +284,30 @@ void TPlayer::BlockedClicks(const TPick &pick)
         targets.push_back(m_resultButton);
         targets.push_back(m_exitButton);
     }
+    const std::array<std::pair<Qt::Key, const char *>, 6> keys{
+            {{Qt::Key_Space, "Space"}, {Qt::Key_Down, "Down"}, {Qt::Key_Tab, "Tab"},
+             {Qt::Key_Return, "Return"}, {Qt::Key_Escape, "Escape"}, {Qt::Key_F10, "F10"}}};
     QRandomGenerator random(pick[1]);
-    const int clicks = 1 + int(random.bounded(3));
-    for (int i = 0; i < clicks; ++i) {
-        QWidget *target = targets[random.bounded(quint32(targets.size()))];
-        if (const std::optional<QPoint> point = PointOn(target, random.generate())) {
-            ClickAt(target->window(), *point);
-            m_stepLog += QStringLiteral(", clicks %1").arg(Describe(target));
+    const int inputs = 1 + int(random.bounded(4));
+    for (int i = 0; i < inputs; ++i) {
+        if (random.bounded(2) == 0) {
+            QWidget *target = targets[random.bounded(quint32(targets.size()))];
+            if (const std::optional<QPoint> point = PointOn(target, random.generate())) {
+                ClickAt(target->window(), *point);
+                m_stepLog += QStringLiteral(", clicks %1").arg(Describe(target));
+            }
+        } else {
+            QWidget *window = m_results.isVisible() && random.bounded(2) == 0 ? static_cast<QWidget *>(&m_results)
+                                                                              : &m_questionnaire;
+            const auto key = keys[random.bounded(quint32(keys.size()))];
+            Key(window, key.first);
+            m_stepLog += QStringLiteral(", presses %1 on %2").arg(key.second, window->objectName());
         }
     }
     if (m_resetCommand && random.bounded(2) == 0) {
+        QAction *pointed = m_pointedCommand;
         ClickCommand(m_resetCommand, random.generate());
+        m_pointedCommand = pointed;
         m_stepLog += QStringLiteral(", clicks %1").arg(m_model.ResetCommand);
     }
 }
@@ -323,7 +327,7 @@ bool TPlayer::EditSeenText(const TPick &pick, bool paste)
     auto *memo = qobject_cast<QPlainTextEdit *>(SeenText());
     if (!memo)
         return false;
-    Activate(&m_results);
+    ActivateWindow(&m_results);
     const std::optional<QPoint> point = PointOn(memo->viewport(), pick[0]);
     if (!point)
         return false;
@@ -333,6 +337,7 @@ bool TPlayer::EditSeenText(const TPick &pick, bool paste)
         words += Words[pick[2] % Words.size()];
     const QString before = memo->toPlainText();
     ClickAt(&m_results, *point);
+    m_focusShown = true;
     if (paste) {
         QGuiApplication::clipboard()->setText(words);
         Key(&m_results, Qt::Key_V, Qt::ControlModifier);
@@ -342,16 +347,7 @@ bool TPlayer::EditSeenText(const TPick &pick, bool paste)
     m_stepLog = QStringLiteral("%1 \"%2\" into %3 at (%4, %5)")
                         .arg(paste ? "pastes" : "types", words, memo->objectName())
                         .arg(point->x()).arg(point->y());
-    const QString after = memo->toPlainText();
-    bool inserted = false;
-    for (qsizetype at = 0; !inserted && at <= before.size(); ++at)
-        inserted = after == QString(before).insert(at, words);
-    if (!inserted) {
-        m_stepFailure = TFailure{0, TCheck::Typing,
-                                 QStringLiteral("%1 reads \"%2\", not \"%3\" with \"%4\" inserted")
-                                         .arg(memo->objectName(), after, before, words)};
-    }
-    m_texts[memo->objectName()] = after;
+    InsertedInto(memo->objectName(), before, memo->toPlainText(), words);
     return true;
 }
 

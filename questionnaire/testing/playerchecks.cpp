@@ -4,6 +4,13 @@
 
 #include "playerinput.h"
 #include "questionnaire/forms.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <QStringList>
 
@@ -17,12 +24,20 @@ bool TPlayer::Checks(TCheck check) const
     return std::find(checks.begin(), checks.end(), check) != checks.end();
 }
 
+// Keeps the first failure a step finds of the checks that are played.
+void TPlayer::Fail(TCheck check, const QString &detail)
+{
+    if (Checks(check) && !m_stepFailure)
+        m_stepFailure = TFailure{0, check, detail};
+}
+
 std::optional<TFailure> TPlayer::Check() const
 {
-    if (m_stepFailure && Checks(m_stepFailure->Check))
+    if (m_stepFailure)
         return m_stepFailure;
     for (const auto check : {&TPlayer::CheckScore, &TPlayer::CheckRows, &TPlayer::CheckWindows,
-                             &TPlayer::CheckResultSeen, &TPlayer::CheckView}) {
+                             &TPlayer::CheckResultSeen, &TPlayer::CheckView, &TPlayer::CheckRepaints,
+                             &TPlayer::CheckRendering}) {
         if (std::optional<TFailure> failure = (this->*check)())
             return failure;
     }
@@ -98,13 +113,13 @@ std::optional<TFailure> TPlayer::CheckResultSeen() const
     if (name != m_seen) {
         return TFailure{0, TCheck::ResultSeen,
                         QStringLiteral("the result seen is %1 \"%2\", model: %3")
-                                .arg(seen ? name : QStringLiteral("none"), TextOf(seen).left(60),
+                                .arg(seen ? name : QStringLiteral("none"), CaptionOf(seen).left(60),
                                      m_seen.isEmpty() ? QStringLiteral("none") : m_seen)};
     }
-    if (seen && TextOf(seen) != m_texts.at(name)) {
+    if (seen && CaptionOf(seen) != m_texts.at(name)) {
         return TFailure{0, TCheck::ResultSeen,
                         QStringLiteral("%1 reads \"%2\", model: \"%3\"")
-                                .arg(name, TextOf(seen), m_texts.at(name))};
+                                .arg(name, CaptionOf(seen), m_texts.at(name))};
     }
     return std::nullopt;
 }
@@ -114,6 +129,11 @@ std::optional<TFailure> TPlayer::CheckView() const
     if (!Checks(TCheck::View))
         return std::nullopt;
     const TView now = View();
+    const QWidget *focus = QApplication::focusWidget();
+    if (m_keyboardFocus && focus == m_keyboardFocus && FollowedIntoView(focus) && !WhollyInView(focus)) {
+        return TFailure{0, TCheck::View,
+                        QStringLiteral("the keyboard's focus on %1 lies out of view, %2").arg(FocusName(), PlaceInView(focus))};
+    }
     if (!m_viewMayMove && now.Scroll != m_view.Scroll) {
         return TFailure{0, TCheck::View,
                         QStringLiteral("the view has moved from (%1, %2) to (%3, %4)")
@@ -125,6 +145,98 @@ std::optional<TFailure> TPlayer::CheckView() const
     if (m_resultsPlace && m_results.isVisible() && m_results.geometry() != *m_resultsPlace)
         return TFailure{0, TCheck::View, QStringLiteral("the results window has moved or changed size")};
     return std::nullopt;
+}
+
+} // namespace questionnaire::testing
+
+namespace questionnaire::testing {
+
+std::optional<TFailure> TPlayer::CheckRepaints() const
+{
+    if (!Checks(TCheck::Repaints))
+        return std::nullopt;
+    for (const TForm *window : {&m_questionnaire, &m_results}) {
+        if (!window->updatesEnabled())
+            return TFailure{0, TCheck::Repaints, QStringLiteral("%1 holds its repaints").arg(window->objectName())};
+        for (const QWidget *control : window->Client()->findChildren<QWidget *>()) {
+            if (!control->updatesEnabled()) {
+                return TFailure{0, TCheck::Repaints,
+                                QStringLiteral("%1/%2 is left with its repaints held")
+                                        .arg(window->objectName(), control->objectName())};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// What the style draws for the cell in the state it is in, as QRadioButton describes it.
+QImage StyleRendering(const QRadioButton *cell)
+{
+    QStyleOptionButton option;
+    option.initFrom(cell);
+    option.text = cell->text();
+    option.icon = cell->icon();
+    option.iconSize = cell->iconSize();
+    if (cell->isDown())
+        option.state |= QStyle::State_Sunken;
+    option.state |= cell->isChecked() ? QStyle::State_On : QStyle::State_Off;
+    const qreal ratio = cell->devicePixelRatioF();
+    QPixmap pixmap(cell->size() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QStylePainter painter(&pixmap, const_cast<QRadioButton *>(cell));
+    painter.drawControl(QStyle::CE_RadioButton, option);
+    painter.end();
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// What the cell paints of itself, without the background behind it.
+QImage OwnRendering(const QRadioButton *cell)
+{
+    const qreal ratio = cell->devicePixelRatioF();
+    QPixmap pixmap(cell->size() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    const_cast<QRadioButton *>(cell)->render(&pixmap, QPoint(), QRegion(), QWidget::RenderFlags());
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+// The cells that had the focus before and after the step, where the rendering of a state
+// kept from another would show. A cell under the pointer is left out: whether the style
+// draws it hovered is the cell's own to know.
+std::optional<TFailure> TPlayer::CheckRendering() const
+{
+    if (!Checks(TCheck::Rendering))
+        return std::nullopt;
+    for (const QWidget *widget : m_renderedCells) {
+        const TCell *cell = CellOf(widget);
+        if (!cell || !cell->Button->isVisible() || (cell->Button->testAttribute(Qt::WA_Hover) && cell->Button->underMouse()))
+            continue;
+        if (OwnRendering(cell->Button) != StyleRendering(cell->Button)) {
+            return TFailure{0, TCheck::Rendering,
+                            QStringLiteral("%1%2 shows another rendering than the style draws for it")
+                                    .arg(CellName(*cell), cell->Button->hasFocus() ? QStringLiteral(", with the focus,") : QString())};
+        }
+    }
+    return std::nullopt;
+}
+
+bool TPlayer::InsertedInto(const QString &name, const QString &before, const QString &after,
+                           const QString &words)
+{
+    bool inserted = false;
+    for (qsizetype at = 0; !inserted && at <= before.size(); ++at)
+        inserted = after == QString(before).insert(at, words);
+    if (!inserted) {
+        Fail(TCheck::Typing, QStringLiteral("%1 reads \"%2\", not \"%3\" with \"%4\" inserted")
+                                     .arg(name, after, before, words));
+    }
+    m_texts[name] = after;
+    return inserted;
 }
 
 } // namespace questionnaire::testing

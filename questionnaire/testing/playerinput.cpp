@@ -26,6 +26,13 @@ void Key(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(window->windowHandle(), key, modifiers);
 }
 
+void KeyDown(QWidget *window, Qt::Key key)
+{
+    const char ascii = QTest::keyToAscii(key);
+    QTest::simulateEvent(window->windowHandle(), true, key, Qt::NoModifier,
+                         ascii ? QString(QLatin1Char(ascii)) : QString(), false);
+}
+
 void TypeText(QWidget *window, const QString &text)
 {
     for (const QChar c : text) {

@@ -25,6 +25,8 @@ void Activate(QWidget *window);
 // Keys and clicks reach a window the way the window system delivers them, so that an open
 // modal message keeps them from the other windows.
 void Key(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A key going down and staying down, until RepeatAndReleaseKeyOn lets it go.
+void KeyDown(QWidget *window, Qt::Key key);
 void TypeText(QWidget *window, const QString &text);
 void ClickAt(QWidget *window, QPoint point);
 
