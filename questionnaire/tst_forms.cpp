@@ -903,26 +903,6 @@ void TestForms::keptRenderingsFollowWhatTheStyleDrawsWith()
     QFETCH(bool, holder);
     QFETCH(TRenderingChange, change);
 
-    struct Cell : TRadioButton
-    {
-        using TRadioButton::TRadioButton;
-        void Draw(QPainter &painter) const
-        {
-            QStyleOptionButton option;
-            initStyleOption(&option);
-            style()->drawControl(QStyle::CE_RadioButton, &option, &painter, this);
-        }
-    };
-    struct Frame : TGroupBox
-    {
-        using TGroupBox::TGroupBox;
-        void Draw(QPainter &painter) const
-        {
-            QStyleOptionGroupBox option;
-            initStyleOption(&option);
-            style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
-        }
-    };
     // A window holding one control at a place that falls between device pixels at 1.25.
     struct Window
     {
@@ -930,9 +910,9 @@ void TestForms::keptRenderingsFollowWhatTheStyleDrawsWith()
         {
             window.setGeometry(QRect(place, QSize(60, 40)));
             if (holder)
-                frame = new Frame(&window, QStringLiteral("GroupBox1"), QRect(13, 7, 35, 25));
+                frame = new THolderProbe(&window, QStringLiteral("GroupBox1"), QRect(13, 7, 35, 25));
             else
-                cell = new Cell(&window, QStringLiteral("RadioButton1"), QRect(13, 7, 17, 17));
+                cell = new TCellProbe(&window, QStringLiteral("RadioButton1"), QRect(13, 7, 17, 17));
         }
         QWidget *Control() const { return cell ? static_cast<QWidget *>(cell) : frame; }
         // The control as the window paints it, over a white background.
@@ -955,15 +935,18 @@ void TestForms::keptRenderingsFollowWhatTheStyleDrawsWith()
             QStylePainter painter(&image, Control());
             painter.translate(Control()->pos());
             painter.setClipRect(Control()->rect());
-            if (cell)
-                cell->Draw(painter);
-            else
-                frame->Draw(painter);
+            if (cell) {
+                const QStyleOptionButton option = cell->Option();
+                cell->style()->drawControl(QStyle::CE_RadioButton, &option, &painter, cell);
+            } else {
+                const QStyleOptionGroupBox option = frame->Option();
+                frame->style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, frame);
+            }
             return image;
         }
         QWidget window;
-        Cell *cell = nullptr;
-        Frame *frame = nullptr;
+        TCellProbe *cell = nullptr;
+        THolderProbe *frame = nullptr;
     };
 
     QScreen *screen = QGuiApplication::primaryScreen();

@@ -46,17 +46,13 @@ public:
         m_headings = PanelsWhere(form.Client(), [&program](const QLabel *panel) {
             return panel->y() == 0 && program.Columns.contains(panel->text());
         });
-        for (const TRadioButton *cell : form.findChildren<TRadioButton *>()) {
-            if (!m_holders.contains(cell->parentWidget()))
-                m_holders << cell->parentWidget();
-        }
+        m_holders = AnswerHolders(form.Client());
     }
 
     // The answer column under whose heading the cell lies, from 1; 0 under none.
     int ColumnOf(const QWidget *cell) const
     {
-        const auto *heading = qobject_cast<const QLabel *>(HeadingAbove(m_headings, cell, m_form.Client()));
-        return heading ? int(m_program.Columns.indexOf(heading->text())) + 1 : 0;
+        return ColumnUnderHeading(m_program.Columns, m_headings, cell, m_form.Client());
     }
 
     // The item a cell answers: its row's place from the top among all rows.

@@ -78,8 +78,7 @@ void TPlayer::MapLayout()
     }
     for (TRadioButton *button : buttons) {
         const int item = int(holders.indexOf(button->parentWidget())) + 1;
-        const auto *heading = qobject_cast<QLabel *>(HeadingAbove(headings, button, client));
-        const int column = heading ? int(m_model.Columns.indexOf(heading->text())) + 1 : 0;
+        const int column = ColumnUnderHeading(m_model.Columns, headings, button, client);
         if (column == 0)
             m_layoutError = QStringLiteral("%1 lies under no column heading").arg(button->objectName());
         m_rows[std::size_t(item - 1)].Cells.push_back(button);

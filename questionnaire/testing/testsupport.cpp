@@ -158,6 +158,13 @@ QWidget *HeadingAbove(const QList<QWidget *> &headings, const QWidget *cell,
     return nullptr;
 }
 
+int ColumnUnderHeading(const QStringList &columns, const QList<QWidget *> &headings,
+                       const QWidget *cell, const QWidget *client)
+{
+    const QWidget *heading = HeadingAbove(headings, cell, client);
+    return heading ? int(columns.indexOf(CaptionOf(heading))) + 1 : 0;
+}
+
 QWidget *BesideInRow(const QList<QWidget *> &candidates, const QWidget *cell,
                      const QWidget *client)
 {

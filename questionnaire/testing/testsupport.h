@@ -49,6 +49,11 @@ QPoint CentreIn(const QWidget *widget, const QWidget *ancestor);
 QWidget *HeadingAbove(const QList<QWidget *> &headings, const QWidget *cell,
                       const QWidget *client);
 
+// The answer column, from 1, whose heading among `columns` is the one above the cell; 0
+// where none is.
+int ColumnUnderHeading(const QStringList &columns, const QList<QWidget *> &headings,
+                       const QWidget *cell, const QWidget *client);
+
 // The widget whose rows (vertical extent, in client coordinates) hold the centre of the
 // cell, among the given candidates; null if none does.
 QWidget *BesideInRow(const QList<QWidget *> &candidates, const QWidget *cell,

@@ -66,9 +66,8 @@ QList<QWidget *> TWindowTests::StatementPanels(const TForm &questionnaire) const
 
 int TWindowTests::ColumnOf(const TForm &questionnaire, const QWidget *control) const
 {
-    const auto *heading = qobject_cast<const QLabel *>(
-            HeadingAbove(ColumnHeadings(questionnaire), control, questionnaire.Client()));
-    return heading ? int(m_program.Columns.indexOf(heading->text())) + 1 : 0;
+    return ColumnUnderHeading(m_program.Columns, ColumnHeadings(questionnaire), control,
+                              questionnaire.Client());
 }
 
 TRadioButton *TWindowTests::CellOf(const TForm &questionnaire, int item, const QString &column) const
