@@ -112,20 +112,28 @@ endfunction()
 
 # Registers a program's random exercise: the regular suite plays 100 sequences in four
 # parts of a few seconds that run side by side (the windows are painted, as on a desktop,
-# which takes most of the time); the soak, labelled soak, plays 10,000 in ten parts. The
-# regular run leaves the soak out (`ctest -LE soak`); `ctest -L soak` runs it.
+# which takes most of the time); the soak, labelled soak, plays 10,000 in 40 parts of 250,
+# each a minute or two even on a loaded machine. The regular run leaves the soak out
+# (`ctest -LE soak`); `ctest -L soak` runs it. A sequence takes a fraction of a second, so
+# each part's test function may take 6 s a sequence, far more than it needs, before the
+# test library's watchdog ends it and says which sequence it was on.
 function(add_exercise_test name target)
     foreach(part RANGE 1 4)
         math(EXPR seed "1 + 25 * (${part} - 1)")
-        add_questionnaire_test(${name}.${part} ${target})
-        set_property(TEST ${name}.${part} APPEND PROPERTY ENVIRONMENT
-            "QUESTIONNAIRE_EXERCISE_SEQUENCES=25;QUESTIONNAIRE_EXERCISE_SEED=${seed}")
+        add_exercise_part(${name}.${part} ${target} ${seed} 25)
     endforeach()
-    foreach(part RANGE 1 10)
-        math(EXPR seed "1000001 + 1000 * (${part} - 1)")
-        add_questionnaire_test(${name}.soak.${part} ${target})
-        set_property(TEST ${name}.soak.${part} APPEND PROPERTY ENVIRONMENT
-            "QUESTIONNAIRE_EXERCISE_SEQUENCES=1000;QUESTIONNAIRE_EXERCISE_SEED=${seed}")
-        set_tests_properties(${name}.soak.${part} PROPERTIES LABELS soak TIMEOUT 3600)
+    foreach(part RANGE 1 40)
+        math(EXPR seed "1000001 + 250 * (${part} - 1)")
+        add_exercise_part(${name}.soak.${part} ${target} ${seed} 250)
+        set_property(TEST ${name}.soak.${part} APPEND PROPERTY LABELS soak)
     endforeach()
+endfunction()
+
+function(add_exercise_part name target seed sequences)
+    math(EXPR limit "6 * ${sequences}")
+    math(EXPR timeout "${limit} + 120")
+    add_questionnaire_test(${name} ${target})
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+        "QUESTIONNAIRE_EXERCISE_SEQUENCES=${sequences};QUESTIONNAIRE_EXERCISE_SEED=${seed};QTEST_FUNCTION_TIMEOUT=${limit}000")
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout})
 endfunction()

@@ -4,10 +4,12 @@
 //   questionnaire_render_icon ICON.svg FOLDER SIZE...
 // writes FOLDER/icon-SIZE.png, SIZE × SIZE pixels, for each size.
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -19,6 +21,11 @@ int main(int argc, char *argv[])
     }
     // A build has no display to draw on.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt warns at start where there is no runtime folder, as in a root shell; the tool keeps
+    // nothing there, so a temporary one spares the build that warning.
+    const QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QGuiApplication application(argc, argv);
     const QString svg = QString::fromLocal8Bit(argv[1]);
     const QDir folder(QString::fromLocal8Bit(argv[2]));

@@ -422,13 +422,13 @@ void TestKeys::ComeBackFromResultsThenSpace(TSession &session)
             Named<QWidget>(&session.Form, session.Program.NextControl));
     QVERIFY(next && next->actionInterface());
     next->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_VERIFY(session.Results.isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(&session.Results));
+    QTRY_VERIFY_WITH_TIMEOUT(session.Results.isVisible(), WindowSystemTimeout);
+    QVERIFY(QTest::qWaitForWindowActive(&session.Results, WindowSystemTimeout));
     PressKeyOn(&session.Results, Qt::Key_Escape);
     QVERIFY(!session.Results.isVisible());
     // As the window manager activates the window left behind.
     session.Form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&session.Form));
+    QVERIFY(QTest::qWaitForWindowActive(&session.Form, WindowSystemTimeout));
     session.Note(QStringLiteral("results window opened and closed by Escape"));
     QVERIFY2(TSession::FocusedCell() == focused, qPrintable(session.Why("the focus is not given back")));
     QString why;
@@ -452,7 +452,7 @@ void TestKeys::HoldReturnToDismissMessage(TSession &session)
     QVERIFY(shown);
     QVERIFY(!QApplication::activeModalWidget());
     session.Form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&session.Form));
+    QVERIFY(QTest::qWaitForWindowActive(&session.Form, WindowSystemTimeout));
     RepeatAndReleaseKeyOn(&session.Form, Qt::Key_Return, 5);
     session.Note(QStringLiteral("Return, held, dismisses the message"));
     QString why;
@@ -474,7 +474,7 @@ void TestKeys::ReachAuthorByF10ThenReturn(TSession &session)
     const TMessageSeen message = MessageShownBy([&session] { PressKeyOn(&session.Form, Qt::Key_Return); });
     QVERIFY2(message.Shown, qPrintable(session.Why("Return on the author command shows no message")));
     session.Form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&session.Form));
+    QVERIFY(QTest::qWaitForWindowActive(&session.Form, WindowSystemTimeout));
     session.Note(QStringLiteral("Return, the message dismissed, the window activated again"));
     QString why;
     QVERIFY2(session.LeftAsItWas(view, QStringLiteral("Return on the author command"), &why), qPrintable(why));

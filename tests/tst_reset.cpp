@@ -23,6 +23,7 @@ using questionnaire::TForm;
 using questionnaire::testing::Programs;
 using questionnaire::testing::TProgramDescription;
 using questionnaire::testing::TProgramRun;
+using questionnaire::testing::WindowSystemTimeout;
 
 namespace {
 
@@ -159,7 +160,8 @@ void TestReset::initTestCase()
     // On a desktop Qt tells assistive technology once it has reached the accessibility bus,
     // which it does in the background; offscreen it never does.
     m_told = QGuiApplication::platformName() != QLatin1String("offscreen")
-            && QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
+            && QTest::qWaitFor([] { return QAccessible::isActive(); },
+                                               WindowSystemTimeout);
 }
 
 void TestReset::ResetCases()
@@ -203,7 +205,8 @@ bool TestReset::Reset(const QString &program, bool byClick, TForm &window, TRese
                            : view->viewport()->mapToGlobal(view->viewport()->rect().center());
     QCursor::setPos(seen.Pointer);
     if (!QTest::qWaitFor([&] { return QApplication::widgetAt(seen.Pointer)
-                                   && QApplication::widgetAt(seen.Pointer)->underMouse(); }))
+                                   && QApplication::widgetAt(seen.Pointer)->underMouse(); },
+                         WindowSystemTimeout))
         return false;
 
     TAccessibleEvents told;
@@ -260,7 +263,7 @@ void TestReset::resetAsksForThePointerAFewTimes()
         QWidget *under = QApplication::widgetAt(moved);
         QVERIFY(under);
         QCursor::setPos(moved);
-        QTRY_VERIFY(under->underMouse());
+        QTRY_VERIFY_WITH_TIMEOUT(under->underMouse(), WindowSystemTimeout);
     }
 }
 

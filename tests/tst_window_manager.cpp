@@ -5,6 +5,7 @@
 // respondent left.
 #include "questionnaire/forms.h"
 #include "questionnaire/testing/description.h"
+#include "questionnaire/testing/testsupport.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -21,6 +22,7 @@
 using questionnaire::TForm;
 using questionnaire::testing::TProgramDescription;
 using questionnaire::testing::TProgramRun;
+using questionnaire::testing::WindowSystemTimeout;
 
 namespace {
 
@@ -195,8 +197,8 @@ void TestWindowManager::windowKeepsWhatTheWindowManagerGives()
     const std::unique_ptr<TProgramRun> run = m_program->NewRun();
     TForm &form = run->Questionnaire();
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTRY_COMPARE(FrameOnScreen(form), m_designed);
+    QVERIFY(QTest::qWaitForWindowExposed(&form, WindowSystemTimeout));
+    QTRY_COMPARE_WITH_TIMEOUT(FrameOnScreen(form), m_designed, WindowSystemTimeout);
 
     // The respondent has scrolled half way, so that a view thrown back to its opening
     // position shows.
@@ -221,9 +223,9 @@ void TestWindowManager::windowKeepsWhatTheWindowManagerGives()
                                         QStringLiteral("1,%1,%2,-1,-1").arg(expected.x()).arg(expected.y())}));
         break;
     }
-    QTRY_COMPARE(FrameOnScreen(form), expected);
+    QTRY_COMPARE_WITH_TIMEOUT(FrameOnScreen(form), expected, WindowSystemTimeout);
     // The scroll range follows once Qt has taken the new size too.
-    QTRY_COMPARE(form.geometry(), ClientOnScreen(form));
+    QTRY_COMPARE_WITH_TIMEOUT(form.geometry(), ClientOnScreen(form), WindowSystemTimeout);
     QCOMPARE(ScrollOf(form), KeptScroll(form, scrolled));
     QString why;
     QVERIFY2(Stays(form, expected, KeptScroll(form, scrolled), &why), qPrintable(why));
@@ -244,7 +246,7 @@ void TestWindowManager::opensWithNextInView()
     const std::unique_ptr<TProgramRun> run = m_program->NewRun();
     TForm &form = run->Questionnaire();
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, WindowSystemTimeout));
     QString why;
     QVERIFY2(Settles(form, &why), qPrintable(why));
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <map>
 #include <optional>
 
@@ -209,6 +210,28 @@ TExerciseOptions ExerciseOptions(int sequences, int steps)
     return options;
 }
 
+namespace {
+
+// Written by the exercise's thread, read by the watchdog's.
+std::atomic<int> PlayingSequence{-1};
+std::atomic<int> SequenceCount{0};
+std::atomic<unsigned> PlayingSeed{0};
+std::atomic<bool> Shortening{false};
+
+} // namespace
+
+QString ExercisePosition()
+{
+    const int sequence = PlayingSequence.load();
+    if (sequence < 0)
+        return {};
+    const unsigned seed = PlayingSeed.load();
+    return QStringLiteral("%1 sequence %2 of %3, seed %4 (replay with "
+                          "QUESTIONNAIRE_EXERCISE_SEED=%4 QUESTIONNAIRE_EXERCISE_SEQUENCES=1)")
+            .arg(Shortening.load() ? QStringLiteral("shortening the failing") : QStringLiteral("playing"))
+            .arg(sequence + 1).arg(SequenceCount.load()).arg(seed);
+}
+
 bool Exercise(const TProgramDescription &model, const TExerciseOptions &options)
 {
     struct TFound
@@ -219,8 +242,11 @@ bool Exercise(const TProgramDescription &model, const TExerciseOptions &options)
     };
     // The first failure of each check after each kind of action.
     std::map<std::pair<TCheck, TActionKind>, TFound> found;
+    SequenceCount = options.Sequences;
     for (int i = 0; i < options.Sequences; ++i) {
         const unsigned seed = options.FirstSeed + unsigned(i);
+        PlayingSeed = seed;
+        PlayingSequence = i;
         const TOutcome outcome = PlayRandom(model, options, seed);
         if (!outcome.Failure)
             continue;
@@ -229,6 +255,9 @@ bool Exercise(const TProgramDescription &model, const TExerciseOptions &options)
     }
 
     for (auto &[kind, failure] : found) {
+        Shortening = true;
+        PlayingSeed = failure.Seed;
+        PlayingSequence = int(failure.Seed - options.FirstSeed);
         QStringList report;
         const std::vector<TStep> shortest = Shorten(model, options, failure.Steps, kind.first);
         const TOutcome replay = Replay(model, options, shortest);

@@ -81,6 +81,11 @@ TExerciseOptions ExerciseOptions(int sequences, int steps);
 // sequences from fresh windows.
 bool Exercise(const TProgramDescription &program, const TExerciseOptions &options);
 
+// Where the exercise running in this process has got to, for a message from another thread
+// (the test library's watchdog, when a part runs out of time): the sequence it plays, or
+// shortens, and its seed. Empty before it starts.
+QString ExercisePosition();
+
 // The main function of a program's exercise test: a test case whose one test function
 // plays the exercise with every action and check, as ExerciseOptions leaves them.
 int ExerciseMain(int argc, char **argv, const std::function<TProgramDescription()> &program);

@@ -12,6 +12,18 @@ namespace questionnaire::testing {
 
 namespace {
 
+QtMessageHandler TestLibraryHandler = nullptr;
+
+// The test library's watchdog ends a test function that runs past its limit
+// (QTEST_FUNCTION_TIMEOUT) with a fatal message; that message then also says where the
+// exercise had got to, so that the sequence can be replayed.
+void SayWhereTheExerciseWas(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QString position = type == QtFatalMsg ? ExercisePosition() : QString();
+    TestLibraryHandler(type, context,
+                       position.isEmpty() ? message : message + QStringLiteral("; the exercise was ") + position);
+}
+
 class TestExercise : public QObject
 {
     Q_OBJECT
@@ -22,7 +34,11 @@ public:
     }
 
 private slots:
-    void initTestCase() { IgnoreOffscreenPlatformNotes(); }
+    void initTestCase()
+    {
+        IgnoreOffscreenPlatformNotes();
+        TestLibraryHandler = qInstallMessageHandler(SayWhereTheExerciseWas);
+    }
 
     void randomRespondentsAgreeWithTheModel()
     {

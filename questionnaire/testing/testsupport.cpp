@@ -343,7 +343,7 @@ bool ShowActive(QWidget *window)
 {
     window->show();
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    return QTest::qWaitForWindowActive(window, WindowSystemTimeout);
 }
 
 QPoint ScrollPosition(const QScrollArea *box)
@@ -440,14 +440,14 @@ bool FinishByKeys(QWidget *questionnaire, QWidget *next, QWidget *results, QWidg
             *why = step + QStringLiteral(" after ") + keys->join(QLatin1Char(' '));
         return false;
     };
-    if (!QTest::qWaitForWindowActive(questionnaire))
+    if (!QTest::qWaitForWindowActive(questionnaire, WindowSystemTimeout))
         return fail(QStringLiteral("the questionnaire window is not active"));
     if (!AnswerEveryItemByKeys(questionnaire, 400, keys))
         return fail(QStringLiteral("answer cells are left"));
     if (next && !TabTo(next, 20, keys))
         return fail(QStringLiteral("the focus does not reach ") + next->objectName());
     PressKey(Qt::Key_Return, keys);
-    if (!results->isVisible() || !QTest::qWaitForWindowActive(results))
+    if (!results->isVisible() || !QTest::qWaitForWindowActive(results, WindowSystemTimeout))
         return fail(QStringLiteral("the results window is not open and active"));
     if (!TabTo(result, 10, keys))
         return fail(QStringLiteral("the focus does not reach ") + result->objectName());
@@ -464,7 +464,7 @@ bool FitsTheScreenAndReaches(TForm &form, const QRect &designed, const QWidget *
                              QString *why)
 {
     form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
+    if (!QTest::qWaitForWindowExposed(&form, WindowSystemTimeout))
         return false;
     const QRect area = form.screen()->availableGeometry();
     const QRect frame = form.frameGeometry();
@@ -496,7 +496,7 @@ bool InkScalesWithTheScreen(QWidget *window, const QString &name, const TFont &d
 {
     window->show();
     auto *control = window->findChild<QWidget *>(name);
-    if (!QTest::qWaitForWindowExposed(window) || !control) {
+    if (!QTest::qWaitForWindowExposed(window, WindowSystemTimeout) || !control) {
         if (why)
             *why = name + QStringLiteral(" is not shown");
         return false;
