@@ -877,7 +877,7 @@ void TestForms::reducedWindowOpensAtTheEndItsDesignShows()
     QCOMPARE(vertical->value(), bottomEnd ? vertical->maximum() : asked.y());
 }
 
-enum class TRenderingChange { None, Style, FontResolution };
+enum class TRenderingChange { None, Style, FontResolution, Ratio };
 
 void TestForms::keptRenderingsFollowWhatTheStyleDrawsWith_data()
 {
@@ -891,13 +891,16 @@ void TestForms::keptRenderingsFollowWhatTheStyleDrawsWith_data()
     // The Windows style sizes a cell's indicator by the font's resolution; a holder's frame
     // is the same at any.
     QTest::newRow("a cell on a screen of another font resolution") << false << TRenderingChange::FontResolution;
+    QTest::newRow("a cell on a screen of another device-pixel ratio") << false << TRenderingChange::Ratio;
+    QTest::newRow("a holder on a screen of another device-pixel ratio") << true << TRenderingChange::Ratio;
 }
 
 // The kept renderings of answer cells and holder frames equal what the style draws for the
 // same option at the same place in the window, at the screen's device-pixel ratio: a
 // control at a place that falls between device pixels (at a ratio of 1.25), after the
 // style has changed, and after the same control on a screen whose fonts have another
-// resolution (screens of 96 and 192 dots per inch with scaling off).
+// resolution (screens of 96 and 192 dots per inch with scaling off) or whose pixels have
+// another number of device pixels (screens of ratios 1 and 2).
 void TestForms::keptRenderingsFollowWhatTheStyleDrawsWith()
 {
     QFETCH(bool, holder);
@@ -952,11 +955,16 @@ void TestForms::keptRenderingsFollowWhatTheStyleDrawsWith()
     QScreen *screen = QGuiApplication::primaryScreen();
     QScreen *other = nullptr;
     for (QScreen *candidate : QGuiApplication::screens()) {
-        if (candidate->logicalDotsPerInchY() != screen->logicalDotsPerInchY())
+        const bool differs = change == TRenderingChange::Ratio
+                ? candidate->devicePixelRatio() != screen->devicePixelRatio()
+                : candidate->logicalDotsPerInchY() != screen->logicalDotsPerInchY();
+        if (differs)
             other = candidate;
     }
     if (change == TRenderingChange::FontResolution && !other)
         QSKIP("needs screens of two font resolutions, as offscreen-two-resolutions.json gives with scaling off");
+    if (change == TRenderingChange::Ratio && !other)
+        QSKIP("needs screens of two device-pixel ratios, as offscreen-two-screens.json gives");
 
     const std::unique_ptr<QStyle> windowsStyle(QStyleFactory::create(QStringLiteral("Windows")));
     QVERIFY(windowsStyle);
@@ -981,11 +989,17 @@ void TestForms::keptRenderingsFollowWhatTheStyleDrawsWith()
         QCOMPARE(second.window.screen(), other);
         QVERIFY(second.Control()->logicalDpiY() != first.Control()->logicalDpiY());
         break;
+    case TRenderingChange::Ratio:
+        second.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&second.window));
+        QCOMPARE(second.window.screen(), other);
+        QVERIFY(second.Control()->devicePixelRatioF() != first.Control()->devicePixelRatioF());
+        break;
     }
     const QImage painted = second.Painted();
     const QImage expected = second.DrawnByTheStyle();
     // Laying a kept copy over the background may round a colour by one level; a copy out of
-    // place, or drawn for another style or resolution, differs by far more.
+    // place, or drawn for another style, resolution or ratio, differs by far more.
     int differing = 0;
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {
