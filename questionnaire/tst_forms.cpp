@@ -165,6 +165,7 @@ private slots:
     void windowIsFittedIntoTheArea();
     void windowLargerThanTheScreenFitsAndScrolls();
     void returnAndEnterPressAFocusedButton();
+    void windowKeysGiveWayToAFocusedButton_data();
     void windowKeysGiveWayToAFocusedButton();
     void panelsTellWhatTheyAre();
     void toolkitTextsAreRussian();
@@ -537,21 +538,34 @@ void TestForms::returnAndEnterPressAFocusedButton()
     QCOMPARE(clicked.count(), 4);
 }
 
+void TestForms::windowKeysGiveWayToAFocusedButton_data()
+{
+    QTest::addColumn<bool>("panel");
+    QTest::newRow("a push button") << false;
+    QTest::newRow("a pressable panel") << true;
+}
+
 void TestForms::windowKeysGiveWayToAFocusedButton()
 {
+    QFETCH(bool, panel);
     TForm form(Design(QStringLiteral("Form1"), QRect(0, 0, 300, 200)));
-    TButton button(form.Client(), QStringLiteral("Button1"), QRect(0, 0, 100, 30), QStringLiteral("Выход"));
+    const QRect place(0, 0, 100, 30);
+    QWidget *button = panel
+            ? static_cast<QWidget *>(new TPanel(form.Client(), QStringLiteral("Panel1"), place, QStringLiteral("Далее")))
+            : new TButton(form.Client(), QStringLiteral("Button1"), place, QStringLiteral("Выход"));
     TRadioButton cell(form.Client(), QStringLiteral("RadioButton1"), QRect(0, 50, 17, 17));
     QSignalSpy command(form.AddKeyCommand({Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}), &QShortcut::activated);
-    QSignalSpy clicked(&button, &QPushButton::clicked);
+    // Listening to a panel's clicks is what makes it pressable.
+    QSignalSpy clicked = panel ? QSignalSpy(static_cast<TPanel *>(button), &TPanel::Click)
+                               : QSignalSpy(static_cast<TButton *>(button), &QPushButton::clicked);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
-    button.setFocus();
-    QTest::keyClick(&button, Qt::Key_Return);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(command.count(), 0);
-    QTest::keyClick(&button, Qt::Key_Escape);
+    QTest::keyClick(button, Qt::Key_Escape);
     QCOMPARE(command.count(), 1);
 
     cell.setFocus();
