@@ -4,8 +4,10 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QAction>
 #include <QFontInfo>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -167,6 +169,8 @@ private slots:
     void returnAndEnterPressAFocusedButton();
     void windowKeysGiveWayToAFocusedButton_data();
     void windowKeysGiveWayToAFocusedButton();
+    void heldKeyRunsItsWindowKeyCommandOnce_data();
+    void heldKeyRunsItsWindowKeyCommandOnce();
     void panelsTellWhatTheyAre();
     void toolkitTextsAreRussian();
     void fontsFollowTheWindowsScreen();
@@ -574,6 +578,44 @@ void TestForms::windowKeysGiveWayToAFocusedButton()
     QTest::keyClick(&cell, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(command.count(), 2);
     QCOMPARE(clicked.count(), 1);
+}
+
+void TestForms::heldKeyRunsItsWindowKeyCommandOnce_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("F10, the menu bar's") << int(Qt::Key_F10);
+}
+
+// A key held down in the window where it went down runs the window's key command for it
+// once, as it goes down; its auto-repeats run nothing, and F10 leaves the menu bar open.
+void TestForms::heldKeyRunsItsWindowKeyCommandOnce()
+{
+    QFETCH(int, key);
+    TForm form(Design(QStringLiteral("Form1"), QRect(0, 0, 300, 200)));
+    QAction *first = form.AddMenuCommand(QStringLiteral("N1"), QStringLiteral("Выход"));
+    TRadioButton cell(form.Client(), QStringLiteral("RadioButton1"), QRect(0, 50, 17, 17));
+    if (key != Qt::Key_F10)
+        form.AddKeyCommand({Qt::Key(key)});
+    QShortcut *command = nullptr;
+    for (QShortcut *shortcut : form.findChildren<QShortcut *>()) {
+        if (shortcut->keys().contains(QKeySequence(key)))
+            command = shortcut;
+    }
+    QVERIFY(command);
+    QSignalSpy ran(command, &QShortcut::activated);
+    QVERIFY(testing::ShowActive(&form));
+    // The focus lies on a control that takes none of these keys.
+    QCOMPARE(QApplication::focusWidget(), &cell);
+
+    QTest::keyPress(form.windowHandle(), Qt::Key(key));
+    testing::RepeatAndReleaseKeyOn(&form, Qt::Key(key), 5);
+    QCOMPARE(ran.count(), 1);
+    if (key == Qt::Key_F10) {
+        QVERIFY(form.menuBar()->hasFocus());
+        QCOMPARE(form.menuBar()->activeAction(), first);
+    }
 }
 
 void TestForms::panelsTellWhatTheyAre()
