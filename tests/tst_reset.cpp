@@ -2,7 +2,8 @@
 // click on its menu command, which leaves the pointer there, or by its action with the
 // pointer over the rows. However many rows it shows again, it asks the window system where
 // the pointer is at most a few times, and the respondent finds the rows, the focus, the
-// view and what assistive technology was told as a reset leaves them.
+// view and what assistive technology was told as a reset leaves them. Whichever result
+// text was revealed before it, the reset hides it.
 #include "questionnaire/forms.h"
 #include "questionnaire/testing/description.h"
 #include "questionnaire/testing/testsupport.h"
@@ -11,18 +12,30 @@
 #include <QSet>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTest>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <vector>
 
 using questionnaire::TForm;
+using questionnaire::testing::AnswerHolders;
+using questionnaire::testing::ClickNamed;
+using questionnaire::testing::ColumnUnderHeading;
+using questionnaire::testing::Named;
+using questionnaire::testing::PanelsWhere;
+using questionnaire::testing::PlaceFromTop;
+using questionnaire::testing::ProgramNamed;
 using questionnaire::testing::Programs;
+using questionnaire::testing::ShowActive;
 using questionnaire::testing::TProgramDescription;
 using questionnaire::testing::TProgramRun;
+using questionnaire::testing::VisibleNames;
 using questionnaire::testing::WindowSystemTimeout;
 
 namespace {
@@ -110,6 +123,32 @@ QSet<QObject *> Visible(const QList<QWidget *> &widgets, bool visible)
     return found;
 }
 
+// The answer column, from 1, of each item in turn, such that the points the description's
+// key gives for them add up to tallies that select `text`; empty where no answers do.
+QList<int> AnswersSelecting(const TProgramDescription &program, int items, const QString &text)
+{
+    // Each score state that answers to the items so far reach, with one way to reach it.
+    std::map<std::vector<int>, QList<int>> reached{{std::vector<int>(std::size_t(program.TallyCount)), {}}};
+    for (int item = 1; item <= items; ++item) {
+        std::map<std::vector<int>, QList<int>> next;
+        for (const auto &[tallies, columns] : reached) {
+            for (int column = 1; column <= program.Columns.size(); ++column) {
+                std::vector<int> sum = tallies;
+                const std::vector<int> points = program.Points(item, column);
+                for (std::size_t i = 0; i < sum.size(); ++i)
+                    sum[i] += points.at(i);
+                next.try_emplace(sum, columns + QList<int>{column});
+            }
+        }
+        reached = std::move(next);
+    }
+    for (const auto &[tallies, columns] : reached) {
+        if (program.TextFor(tallies) == text)
+            return columns;
+    }
+    return {};
+}
+
 } // namespace
 
 // What a respondent and a screen reader meet when a reset runs with the pointer in the
@@ -143,6 +182,8 @@ private slots:
     void resetAsksForThePointerAFewTimes();
     void resetTellsOfTheRowsItShows_data();
     void resetTellsOfTheRowsItShows();
+    void resetHidesTheRevealedText_data();
+    void resetHidesTheRevealedText();
 
 private:
     static void ResetCases();
@@ -286,6 +327,62 @@ void TestReset::resetTellsOfTheRowsItShows()
     QCOMPARE(seen.ToldShown, seen.HiddenBefore);
     QCOMPARE(seen.ToldHidden, QSet<QObject *>());
     QCOMPARE(seen.ToldFocused, QList<QObject *>());
+}
+
+void TestReset::resetHidesTheRevealedText_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("text");
+    for (const TProgramDescription &program : Programs()) {
+        if (program.ResetCommand.isEmpty())
+            continue;
+        for (const QString &text : program.ResultTexts)
+            QTest::addRow("%s, %s revealed", qPrintable(program.Name), qPrintable(text)) << program.Name << text;
+    }
+}
+
+// Every item answered with the mouse so that the key selects the text, which «Результат»
+// then reveals; the reset leaves none of the result texts shown, whether the results
+// window stays open or not, for the next respondent.
+void TestReset::resetHidesTheRevealedText()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, text);
+    const TProgramDescription &description = *ProgramNamed(program);
+    const std::unique_ptr<TProgramRun> run = description.NewRun();
+    TForm &form = run->Questionnaire();
+    TForm &results = run->Results();
+    QVERIFY(ShowActive(&form));
+
+    // Each cell's column from the heading above it, its item from its row's place from the top.
+    QWidget *client = form.Client();
+    const QList<QWidget *> headings = PanelsWhere(client, [&description](const QLabel *panel) {
+        return panel->y() == 0 && description.Columns.contains(panel->text());
+    });
+    const QList<QWidget *> holders = AnswerHolders(client);
+    const QList<int> answers = AnswersSelecting(description, int(holders.size()), text);
+    QVERIFY2(!answers.isEmpty(), qPrintable(QStringLiteral("no answers select %1").arg(text)));
+    for (QRadioButton *cell : client->findChildren<QRadioButton *>()) {
+        const int item = PlaceFromTop(holders, cell->parentWidget(), client);
+        if (ColumnUnderHeading(description.Columns, headings, cell, client) != answers.value(item - 1))
+            continue;
+        form.ScrollBox()->ensureWidgetVisible(cell);
+        QTest::mouseClick(cell, Qt::LeftButton);
+    }
+    const auto shownTexts = [&description, &results] {
+        QList<QWidget *> texts;
+        for (const QString &name : description.ResultTexts)
+            texts << Named<QWidget>(&results, name);
+        return VisibleNames(texts);
+    };
+    QVERIFY(ClickNamed(&form, description.NextControl));
+    QVERIFY(ClickNamed(&results, description.ResultButton));
+    QCOMPARE(shownTexts(), QStringList{text});
+
+    auto *reset = form.findChild<QAction *>(description.ResetCommand);
+    QVERIFY(reset);
+    reset->trigger();
+    QCOMPARE(shownTexts(), QStringList());
 }
 
 QTEST_MAIN(TestReset)
