@@ -33,7 +33,7 @@
 namespace {
 
 using namespace benchmark;
-using questionnaire::testing::Programs;
+using questionnaire::testing::ShippedPrograms;
 using questionnaire::testing::TProgramDescription;
 
 constexpr int DefaultRepetitions = 60;
@@ -109,14 +109,14 @@ int main(int argc, char *argv[])
     const TStartup startup = MeasureStartup(self, repetitions);
     std::vector<std::pair<QString, QStringList>> loaded{
         {QStringLiteral("largest floor"), LoadedBeforeFirstPaint(self, FloorArguments(startup.LargestFloor()), scratch)}};
-    for (const TProgramDescription &program : Programs())
+    for (const TProgramDescription &program : ShippedPrograms())
         loaded.emplace_back(program.Name, LoadedBeforeFirstPaint(self, StartArguments(program), scratch));
 
     TTimedApplication application(argc, argv);
     questionnaire::InitializeApplication();
     const bool onXServer = TClicker().OnXServer();
     std::vector<TInteraction> interaction;
-    for (const TProgramDescription &program : Programs())
+    for (const TProgramDescription &program : ShippedPrograms())
         interaction.push_back(MeasureInteraction(program, repetitions));
 
     PrintTable(repetitions, startup, interaction, onXServer);

@@ -9,7 +9,7 @@
 
 namespace benchmark {
 
-using questionnaire::testing::Programs;
+using questionnaire::testing::ShippedPrograms;
 using questionnaire::testing::TProgramDescription;
 
 namespace {
@@ -26,10 +26,10 @@ constexpr double ResetWorstTarget = 5.0;
 const QString NoFigure = QStringLiteral("-");
 
 // The columns of the table: the largest window's floor, then each program in the order
-// Programs() lists them.
+// ShippedPrograms() lists them.
 std::size_t Columns()
 {
-    return Programs().size() + 1;
+    return ShippedPrograms().size() + 1;
 }
 
 // The table: one column per program after the largest floor's, one line per figure.
@@ -92,9 +92,9 @@ double MedianOf(const std::vector<double> &samples)
 // The columns' headings, and each window's number of controls.
 void AddHeading(TTable &table, const TStartup &startup)
 {
-    const std::size_t programs = Programs().size();
+    const std::size_t programs = ShippedPrograms().size();
     std::vector<QString> header{QStringLiteral("largest floor")};
-    for (const TProgramDescription &program : Programs())
+    for (const TProgramDescription &program : ShippedPrograms())
         header.push_back(program.Name);
     table.Row({}, header, QStringLiteral("target"));
 
@@ -163,7 +163,7 @@ void AddMemoryRows(TTable &table, const TStartup &startup)
 void AddInteractionRows(TTable &table, const QString &label, const std::vector<std::vector<double>> &samples,
                         std::optional<double> medianTarget, std::optional<double> worstTarget, bool onXServer)
 {
-    const std::size_t programs = Programs().size();
+    const std::size_t programs = ShippedPrograms().size();
     if (onXServer)
         medianTarget = worstTarget = std::nullopt;
     std::vector<QString> medians{NoFigure};

@@ -14,7 +14,7 @@
 namespace benchmark {
 
 // The title and the table: one column per program after the largest floor's, one line per
-// figure. `interaction` holds a program's samples in the order Programs() lists them.
+// figure. `interaction` holds a program's samples in the order ShippedPrograms() lists them.
 void PrintTable(int repetitions, const TStartup &startup, const std::vector<TInteraction> &interaction,
                 bool onXServer);
 

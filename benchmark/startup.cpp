@@ -22,7 +22,7 @@ extern char **environ;
 
 namespace benchmark {
 
-using questionnaire::testing::Programs;
+using questionnaire::testing::ShippedPrograms;
 using questionnaire::testing::TProgramDescription;
 
 namespace {
@@ -111,8 +111,8 @@ TStartup MeasureStartup(const std::string &self, int repetitions)
 {
     TStartup startup;
     // A first round warms the file cache and learns the size of each window.
-    for (std::size_t p = 0; p < Programs().size(); ++p) {
-        const TStartSample sample = RunStartChild(self, StartArguments(Programs()[p]));
+    for (std::size_t p = 0; p < ShippedPrograms().size(); ++p) {
+        const TStartSample sample = RunStartChild(self, StartArguments(ShippedPrograms()[p]));
         startup.Controls[p] = sample.Controls;
         startup.Platform = sample.Platform;
         startup.Floor[sample.Controls];
@@ -124,12 +124,12 @@ TStartup MeasureStartup(const std::string &self, int repetitions)
             samples.Add(RunStartChild(self, FloorArguments(labels)));
         });
     }
-    for (std::size_t p = 0; p < Programs().size(); ++p) {
+    for (std::size_t p = 0; p < ShippedPrograms().size(); ++p) {
         children.push_back([&self, &startup, p] {
-            startup.Program[p].Add(RunStartChild(self, StartArguments(Programs()[p])));
+            startup.Program[p].Add(RunStartChild(self, StartArguments(ShippedPrograms()[p])));
         });
         children.push_back([&self, &startup, p] {
-            const TChildRun run = RunChild(self, {"--first-result", Programs()[p].Name.toStdString()});
+            const TChildRun run = RunChild(self, {"--first-result", ShippedPrograms()[p].Name.toStdString()});
             startup.FirstResult[p].push_back(std::atof(run.Report.c_str()));
         });
     }

@@ -41,11 +41,11 @@ struct TStarts
 // programs have; and the first presses of "Результат", each in a process of its own.
 struct TStartup
 {
-    std::vector<int> Controls = std::vector<int>(questionnaire::testing::Programs().size());
-    std::vector<TStarts> Program = std::vector<TStarts>(questionnaire::testing::Programs().size());
+    std::vector<int> Controls = std::vector<int>(questionnaire::testing::ShippedPrograms().size());
+    std::vector<TStarts> Program = std::vector<TStarts>(questionnaire::testing::ShippedPrograms().size());
     std::map<int, TStarts> Floor;
     std::vector<std::vector<double>> FirstResult =
-            std::vector<std::vector<double>>(questionnaire::testing::Programs().size());
+            std::vector<std::vector<double>>(questionnaire::testing::ShippedPrograms().size());
     std::string Platform;
 
     int LargestFloor() const { return Floor.rbegin()->first; }

@@ -21,17 +21,96 @@ function(add_authorship_note target program default)
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 
-# Makes `program` a desktop program whose identifier is ${QUESTIONNAIRE_ID_PREFIX}.<program>:
-# installs its executable, and its desktop entry, icon and AppStream metainfo under that
-# name. The icon, the program folder's icon.svg, is also compiled into the program as PNG
-# images (add_questionnaire_icon), where InitializeApplication finds them, so that its windows
-# show it without an icon theme. NAME, SUMMARY and DESCRIPTION are in English, the _RU ones their
-# Russian translations. The programs speak Russian only, so the desktop entry names and
-# describes them in Russian, with English as a translation; SUMMARY is its comment.
-# KEYWORDS are lists.
+# Declares the questionnaire of the current folder, named `program` as its folder and its
+# executable are, from the files every program folder holds:
+#   scoring.h, scoring.cpp     its items, key, bands and texts, without Qt: <program>_scoring
+#   Unit1.*, Unit2.*           its questionnaire and results windows: <program>_windows
+#   main.cpp, icon.svg         the executable, and its icon on its windows and in the menu
+#   description.h, .cpp        the program as the tests and the benchmark know it, apart from
+#                              its code: <program>_description
+#   tst_scoring.cpp, tst_windows.cpp   its own tests; its random exercise needs no file
+# and registers its tests, its random exercise among them. What the end-to-end tests check
+# on the accessibility bus is stated here, apart from the code: ITEMS, the number of items,
+# and RESULTS_NAME, the results window's name for assistive technology. AUTHORSHIP_NOTE is
+# the default of the program's one setting (add_authorship_note). A TEST_ONLY program is
+# never installed or packaged; the tests run on it as on the others. The rest describes the
+# program to the desktop and the package: NAME, SUMMARY and DESCRIPTION in English, the _RU
+# ones their Russian translations, KEYWORDS lists (install_questionnaire).
+#   add_questionnaire(program AUTHORSHIP_NOTE note ITEMS n RESULTS_NAME name [TEST_ONLY]
+#       NAME ... NAME_RU ... SUMMARY ... SUMMARY_RU ... DESCRIPTION ... DESCRIPTION_RU ...
+#       KEYWORDS ... KEYWORDS_RU ...)
+function(add_questionnaire program)
+    set(desktop NAME NAME_RU SUMMARY SUMMARY_RU DESCRIPTION DESCRIPTION_RU)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "TEST_ONLY"
+        "AUTHORSHIP_NOTE;ITEMS;RESULTS_NAME;${desktop}" "KEYWORDS;KEYWORDS_RU")
+    foreach(required AUTHORSHIP_NOTE ITEMS RESULTS_NAME)
+        if(NOT DEFINED ARG_${required})
+            message(FATAL_ERROR "add_questionnaire(${program}): ${required} is missing")
+        endif()
+    endforeach()
+
+    add_library(${program}_scoring STATIC scoring.cpp scoring.h)
+    target_include_directories(${program}_scoring PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${program}_scoring PUBLIC questionnaire_scoring)
+
+    add_library(${program}_windows STATIC Unit1.cpp Unit1.h Unit2.cpp Unit2.h)
+    add_authorship_note(${program}_windows ${program} "${ARG_AUTHORSHIP_NOTE}")
+    target_link_libraries(${program}_windows PUBLIC ${program}_scoring questionnaire_forms)
+
+    add_executable(${program} main.cpp)
+    target_link_libraries(${program} PRIVATE ${program}_windows)
+    add_questionnaire_icon(${program} ${CMAKE_CURRENT_SOURCE_DIR}/icon.svg)
+
+    add_library(${program}_description STATIC description.cpp description.h)
+    target_link_libraries(${program}_description
+        PUBLIC questionnaire_description PRIVATE ${program}_windows)
+
+    set_property(GLOBAL APPEND PROPERTY QUESTIONNAIRE_TESTED_PROGRAMS ${program})
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    set_property(GLOBAL PROPERTY QUESTIONNAIRE_${program}_FOLDER ${folder})
+    set_property(GLOBAL PROPERTY QUESTIONNAIRE_${program}_ITEMS ${ARG_ITEMS})
+    set_property(GLOBAL PROPERTY QUESTIONNAIRE_${program}_RESULTS_NAME "${ARG_RESULTS_NAME}")
+    set_property(GLOBAL PROPERTY QUESTIONNAIRE_${program}_TEST_ONLY ${ARG_TEST_ONLY})
+    if(NOT ARG_TEST_ONLY)
+        set(described)
+        foreach(text IN LISTS desktop ITEMS KEYWORDS KEYWORDS_RU)
+            list(APPEND described ${text} "${ARG_${text}}")
+        endforeach()
+        install_questionnaire(${program} ${described})
+    endif()
+
+    if(BUILD_TESTING)
+        add_executable(${program}_tst_scoring tst_scoring.cpp)
+        target_link_libraries(${program}_tst_scoring
+            PRIVATE ${program}_scoring ${program}_description questionnaire_testsupport)
+        add_questionnaire_test(${program}.scoring ${program}_tst_scoring)
+
+        add_executable(${program}_tst_windows tst_windows.cpp)
+        target_link_libraries(${program}_tst_windows
+            PRIVATE ${program}_windows ${program}_description questionnaire_testsupport)
+        add_questionnaire_test(${program}.windows ${program}_tst_windows)
+        add_questionnaire_screen_tests(${program}.windows ${program}_tst_windows
+            textsScaleWithTheScreen textsFitTheirControls windowFitsTheScreenAndNextCanBeReached)
+
+        set(PROGRAM ${program})
+        configure_file(${PROJECT_SOURCE_DIR}/questionnaire/testing/exercise_main.cpp.in
+            ${CMAKE_CURRENT_BINARY_DIR}/tst_exercise.cpp @ONLY)
+        add_executable(${program}_tst_exercise ${CMAKE_CURRENT_BINARY_DIR}/tst_exercise.cpp)
+        target_include_directories(${program}_tst_exercise PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+        target_link_libraries(${program}_tst_exercise
+            PRIVATE ${program}_description questionnaire_testsupport)
+        add_exercise_test(${program}.exercise ${program}_tst_exercise)
+    endif()
+endfunction()
+
+# Installs `program` as a desktop program whose identifier is ${QUESTIONNAIRE_ID_PREFIX}.<program>:
+# its executable, and its desktop entry, icon and AppStream metainfo under that name. The
+# programs speak Russian only, so the desktop entry names and describes them in Russian,
+# with English as a translation; SUMMARY is its comment. The package's description and the
+# program's manual page (packaging/) describe it in the same words.
 function(install_questionnaire program)
     cmake_parse_arguments(PARSE_ARGV 1 ARG ""
-        "NAME;NAME_RU;SUMMARY;SUMMARY_RU;DESCRIPTION;DESCRIPTION_RU" "KEYWORDS;KEYWORDS_RU")
+        "NAME;NAME_RU;SUMMARY;SUMMARY_RU;DESCRIPTION;DESCRIPTION_RU;ITEMS" "KEYWORDS;KEYWORDS_RU")
     set(PROGRAM ${program})
     set(APP_ID ${QUESTIONNAIRE_ID_PREFIX}.${program})
     foreach(text NAME NAME_RU SUMMARY SUMMARY_RU DESCRIPTION DESCRIPTION_RU)
@@ -39,8 +118,6 @@ function(install_questionnaire program)
     endforeach()
     list(JOIN ARG_KEYWORDS ";" KEYWORDS)
     list(JOIN ARG_KEYWORDS_RU ";" KEYWORDS_RU)
-
-    add_questionnaire_icon(${program} ${CMAKE_CURRENT_SOURCE_DIR}/icon.svg)
 
     set(folder ${PROJECT_SOURCE_DIR}/packaging)
     configure_file(${folder}/questionnaire.desktop.in ${CMAKE_CURRENT_BINARY_DIR}/${APP_ID}.desktop @ONLY)
@@ -54,8 +131,7 @@ function(install_questionnaire program)
         RENAME ${APP_ID}.svg)
     install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-    set_property(GLOBAL APPEND PROPERTY QUESTIONNAIRE_PROGRAMS ${program})
-    # The program's manual page (packaging/) describes it in the same words.
+    set_property(GLOBAL APPEND PROPERTY QUESTIONNAIRE_INSTALLED_PROGRAMS ${program})
     set_property(GLOBAL PROPERTY QUESTIONNAIRE_${program}_SUMMARY "${SUMMARY}")
     set_property(GLOBAL PROPERTY QUESTIONNAIRE_${program}_DESCRIPTION "${DESCRIPTION}")
 endfunction()

@@ -73,8 +73,8 @@ TFormDesign Design(const QRect &outer, const QSize &content, const QPoint &scrol
     return design;
 }
 
-// The questionnaire window of selfassessment as designed: taller content than the window,
-// opened at the end of its range.
+// A questionnaire window as large as the largest program's, with content taller than the
+// window, opened at the end of its range.
 const QRect Designed(174, 49, 814, 681);
 const QSize Content(793, 1200);
 

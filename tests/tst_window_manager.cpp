@@ -181,10 +181,10 @@ void TestWindowManager::windowKeepsWhatTheWindowManagerGives_data()
         {"full screen", TStep::FullScreen},
         {"moved", TStep::Move},
     };
+    // openbox offers no full screen to a tool window, as some questionnaire windows are.
+    const bool toolWindow = m_program->NewRun()->Questionnaire().windowType() == Qt::Tool;
     for (const auto &step : steps) {
-        // openbox offers no full screen to a tool window, which selfassessment's
-        // questionnaire window is.
-        if (step.Step == TStep::FullScreen && m_program->Name == QLatin1String("selfassessment"))
+        if (step.Step == TStep::FullScreen && toolWindow)
             continue;
         QTest::addRow("%s %s", qPrintable(m_program->Name), step.Name) << step.Step;
     }

@@ -30,6 +30,8 @@ struct TProgramDescription
 {
     // The program's name, as its executable and its folder are called.
     QString Name;
+    // Whether the package ships it; a program made only for the tests does not.
+    bool Ships = true;
 
     // The questionnaire window's outer geometry as designed, frame and caption included.
     QRect QuestionnaireOuter;
@@ -110,8 +112,11 @@ RunsOf(typename TProgramRunOf<State, QuestionnaireForm, ResultsForm>::TTallies t
     };
 }
 
-// Every program, in the order the top CMakeLists adds them.
+// Every program, in the order the top CMakeLists adds them, those made only for the tests
+// among them.
 const std::vector<TProgramDescription> &Programs();
+// The programs that the package ships, in the same order.
+const std::vector<TProgramDescription> &ShippedPrograms();
 
 // The program of that name; null if there is none.
 const TProgramDescription *ProgramNamed(const QString &name);

@@ -1,8 +1,0 @@
-#include "description.h"
-
-#include "questionnaire/testing/exercise.h"
-
-int main(int argc, char **argv)
-{
-    return questionnaire::testing::ExerciseMain(argc, argv, selfassessment::testing::Description);
-}
