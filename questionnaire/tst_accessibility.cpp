@@ -3,10 +3,12 @@
 #include "forms.h"
 #include "questionnaire/testing/testsupport.h"
 
+#include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <array>
@@ -81,6 +83,7 @@ private slots:
     void resultTextPassesTabOnAndIsReadWhole();
     void windowIsCalledByItsAccessibleName_data();
     void windowIsCalledByItsAccessibleName();
+    void panelsTellWhatTheyAre();
 };
 
 void TestAccessibility::initTestCase()
@@ -226,6 +229,30 @@ void TestAccessibility::windowIsCalledByItsAccessibleName()
     TForm form(design);
     QCOMPARE(NameOf(&form), called);
     QCOMPARE(form.windowTitle(), QStringLiteral("Form2"));
+}
+
+void TestAccessibility::panelsTellWhatTheyAre()
+{
+    QWidget parent;
+    TPanel text(&parent, QStringLiteral("Panel1"), QRect(0, 0, 100, 40), QStringLiteral("Вопросы"));
+    TPanel holder(&parent, QStringLiteral("Panel2"), QRect(0, 40, 100, 40));
+    TRadioButton cell(&holder, QStringLiteral("RadioButton1"), QRect(8, 8, 17, 17));
+    TPanel next(&parent, QStringLiteral("Panel3"), QRect(0, 80, 100, 40), QStringLiteral("Далее"));
+    QSignalSpy click(&next, &TPanel::Click);
+
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&text);
+    QCOMPARE(accessible->role(), QAccessible::StaticText);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Вопросы"));
+    QVERIFY(accessible->actionInterface()->actionNames().isEmpty());
+    QCOMPARE(QAccessible::queryAccessibleInterface(&holder)->role(), QAccessible::Grouping);
+
+    accessible = QAccessible::queryAccessibleInterface(&next);
+    QCOMPARE(accessible->role(), QAccessible::Button);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Далее"));
+    QVERIFY(accessible->state().focusable);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(click.count(), 1);
+    QCOMPARE(next.focusPolicy(), Qt::TabFocus);
 }
 
 QTEST_MAIN(TestAccessibility)

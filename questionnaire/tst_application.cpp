@@ -1,15 +1,28 @@
 // What a program's start sets up for its windows to draw with: PNG images read by Qt's own
 // decoder without any image-format plugin, and the window icon, drawn at build time, as Qt
-// would draw the program's SVG icon for a window.
+// would draw the program's SVG icon for a window; the toolkit's texts in Russian, the
+// message box, and the run that the main window's closing ends.
 #include "forms.h"
 #include "questionnaire/testing/testsupport.h"
+#include "tst_layerfixtures.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
 #include <QImageReader>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace questionnaire;
+using namespace questionnaire::layerfixtures;
 
 namespace {
 
@@ -48,10 +61,14 @@ private slots:
     void imagesReadWithoutPlugins();
     void windowIconIsTheSvgAsQtDrawsIt_data();
     void windowIconIsTheSvgAsQtDrawsIt();
+    void closingMainWindowEndsTheRun();
+    void messageHasOneButtonAndBlocksInput();
+    void toolkitTextsAreRussian();
 };
 
 void TestApplication::initTestCase()
 {
+    questionnaire::testing::IgnoreOffscreenPlatformNotes();
     questionnaire::InitializeApplication();
 }
 
@@ -104,6 +121,65 @@ void TestApplication::windowIconIsTheSvgAsQtDrawsIt()
     const QImage expected = Argb(drawn.pixmap(QSize(size, size)));
     QVERIFY2(!expected.isNull(), "Qt's SVG support (libqt6svg6) draws the icon for the comparison");
     QCOMPARE(Argb(icon.pixmap(QSize(size, size))), expected);
+}
+
+void TestApplication::closingMainWindowEndsTheRun()
+{
+    TForm main(Design(QStringLiteral("Form1"), QRect(0, 0, 400, 400)));
+    TForm other(Design(QStringLiteral("Form2"), QRect(50, 50, 200, 200)));
+    QTimer::singleShot(0, &other, [&] {
+        other.show();
+        main.close();
+    });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(RunApplication(main), 0);
+    QVERIFY(!other.isVisible());
+    QVERIFY(!main.isVisible());
+}
+
+void TestApplication::messageHasOneButtonAndBlocksInput()
+{
+    TForm main(Design(QStringLiteral("Form1"), QRect(0, 0, 400, 400)));
+    main.show();
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        seen = true;
+        QCOMPARE(box->windowTitle(), QStringLiteral("tst_application"));
+        QCOMPARE(box->text(), QStringLiteral("Автор: ученик 10 класса"));
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QCOMPARE(box->buttons().size(), 1);
+        QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+        const QPoint offCentre = box->geometry().center() - box->screen()->geometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QString::number(offCentre.manhattanLength())));
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTimer::singleShot(5000, qApp, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    ShowMessage(QStringLiteral("Автор: ученик 10 класса"));
+    QVERIFY(seen);
+}
+
+void TestApplication::toolkitTextsAreRussian()
+{
+    LoadToolkitTranslations();
+    TMemo memo(nullptr, QStringLiteral("Memo1"), QRect(0, 0, 100, 100), {QStringLiteral("Текст")});
+    const std::unique_ptr<QMenu> menu(memo.createStandardContextMenu());
+    QStringList commands;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            commands << action->text().section(QLatin1Char('\t'), 0, 0);
+    }
+    QCOMPARE(commands, (QStringList{"&Отменить действие", "&Повторить действие", "&Вырезать",
+                                    "&Копировать", "В&ставить", "Удалить", "Выделить всё"}));
+
+    // The Russian translation keeps the message's button as "OK".
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("t"), QStringLiteral("x"), QMessageBox::Ok);
+    QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
 }
 
 QTEST_MAIN(TestApplication)
