@@ -3,7 +3,7 @@
 // would draw the program's SVG icon for a window; the toolkit's texts in Russian, the
 // message box, and the run that the main window's closing ends.
 #include "forms.h"
-#include "questionnaire/testing/testsupport.h"
+#include "questionnaire/testing/windowsystem.h"
 #include "tst_layerfixtures.h"
 
 #include <QAction>

@@ -2,7 +2,9 @@
 // way to them, a key held down, and Space on a cell whose focus the respondent may not have
 // seen.
 #include "forms.h"
-#include "questionnaire/testing/testsupport.h"
+#include "questionnaire/testing/keys.h"
+#include "questionnaire/testing/views.h"
+#include "questionnaire/testing/windowsystem.h"
 #include "tst_layerfixtures.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // with, fitting into the screen, fonts that follow the window's screen, and the repaint
 // hold.
 #include "forms.h"
-#include "questionnaire/testing/testsupport.h"
+#include "questionnaire/testing/windowsystem.h"
 #include "tst_layerfixtures.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "scoring.h"
 
 #include "description.h"
-#include "questionnaire/testing/testsupport.h"
+#include "questionnaire/testing/texts.h"
 
 #include <QTest>
 

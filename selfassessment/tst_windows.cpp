@@ -4,7 +4,7 @@
 #include "description.h"
 
 #include "questionnaire/run.h"
-#include "questionnaire/testing/testsupport.h"
+#include "questionnaire/testing/controls.h"
 #include "questionnaire/testing/windowtests.h"
 
 #include <QAccessibleActionInterface>

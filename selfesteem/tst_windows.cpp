@@ -4,7 +4,9 @@
 #include "description.h"
 
 #include "questionnaire/run.h"
-#include "questionnaire/testing/testsupport.h"
+#include "questionnaire/testing/controls.h"
+#include "questionnaire/testing/views.h"
+#include "questionnaire/testing/windowsystem.h"
 #include "questionnaire/testing/windowtests.h"
 
 #include <QAction>

@@ -4,8 +4,13 @@
 // seen, and keys stay with the window and the menu they were pressed on. After each key
 // the score and the view are checked; what is expected is read off the screen: a cell's
 // column from the heading above it, its item from its row's place from the top.
+#include "questionnaire/testing/controls.h"
 #include "questionnaire/testing/description.h"
-#include "questionnaire/testing/testsupport.h"
+#include "questionnaire/testing/keys.h"
+#include "questionnaire/testing/messages.h"
+#include "questionnaire/testing/pixels.h"
+#include "questionnaire/testing/views.h"
+#include "questionnaire/testing/windowsystem.h"
 
 #include <QAccessibleActionInterface>
 #include <QAction>

@@ -5,8 +5,10 @@
 // view and what assistive technology was told as a reset leaves them. Whichever result
 // text was revealed before it, the reset hides it.
 #include "questionnaire/forms.h"
+#include "questionnaire/testing/controls.h"
 #include "questionnaire/testing/description.h"
-#include "questionnaire/testing/testsupport.h"
+#include "questionnaire/testing/views.h"
+#include "questionnaire/testing/windowsystem.h"
 
 #include <QAccessible>
 #include <QSet>

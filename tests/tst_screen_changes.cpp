@@ -3,7 +3,7 @@
 // offscreen platform changes its screens at run time as a desktop does; the message of the
 // "Автор" command opens on the screen of the window that asked for it.
 #include "questionnaire/forms.h"
-#include "questionnaire/testing/testsupport.h"
+#include "questionnaire/testing/windowsystem.h"
 
 #include <QApplication>
 #include <QJsonArray>

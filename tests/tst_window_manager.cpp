@@ -5,7 +5,7 @@
 // respondent left.
 #include "questionnaire/forms.h"
 #include "questionnaire/testing/description.h"
-#include "questionnaire/testing/testsupport.h"
+#include "questionnaire/testing/windowsystem.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

@@ -1,7 +1,7 @@
 // The test case of a program's random exercise, and its main function.
 #include "exercise.h"
 
-#include "testsupport.h"
+#include "windowsystem.h"
 
 #include <QApplication>
 #include <QObject>

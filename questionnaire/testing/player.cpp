@@ -2,9 +2,10 @@
 // controls the steps aim at, and what answering, pressing and starting over mean.
 #include "player.h"
 
+#include "controls.h"
 #include "playerinput.h"
 #include "questionnaire/forms.h"
-#include "testsupport.h"
+#include "views.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,9 +3,9 @@
 // step's log.
 #include "player.h"
 
+#include "keys.h"
 #include "playerinput.h"
 #include "questionnaire/forms.h"
-#include "testsupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,9 +2,9 @@
 // found wrong itself tells first, then the checks in the order TCheck lists them.
 #include "player.h"
 
+#include "controls.h"
 #include "playerinput.h"
 #include "questionnaire/forms.h"
-#include "testsupport.h"
 
 #include <QApplication>
 #include <QPixmap>

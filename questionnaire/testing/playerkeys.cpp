@@ -4,9 +4,11 @@
 // again), not from the window layer.
 #include "player.h"
 
+#include "controls.h"
+#include "keys.h"
 #include "playerinput.h"
 #include "questionnaire/forms.h"
-#include "testsupport.h"
+#include "views.h"
 
 #include <QApplication>
 #include <QMenuBar>

@@ -1,6 +1,12 @@
 #include "windowtests.h"
 
-#include "questionnaire/testing/testsupport.h"
+#include "questionnaire/testing/accessibility.h"
+#include "questionnaire/testing/controls.h"
+#include "questionnaire/testing/keys.h"
+#include "questionnaire/testing/messages.h"
+#include "questionnaire/testing/texts.h"
+#include "questionnaire/testing/views.h"
+#include "questionnaire/testing/windowsystem.h"
 
 #include <QAccessibleInterface>
 #include <QAction>
