@@ -3,13 +3,13 @@
 // should show, made from the program's description, and compares the windows with it.
 #pragma once
 
-#include "questionnaire/testing/exercise.h"
+#include "questionnaire/testing/description.h"
+#include "questionnaire/testing/steps.h"
 
 #include <QPoint>
 #include <QRect>
 #include <QString>
 
-#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -25,17 +25,6 @@ class TRadioButton;
 } // namespace questionnaire
 
 namespace questionnaire::testing {
-
-// The random choices of a step that pick its target among what the windows offer at that
-// moment, so that a step still means something when replayed after other steps were left out.
-using TPick = std::array<quint32, 4>;
-
-// One step: what is done, and the choices that pick its target.
-struct TStep
-{
-    TActionKind Kind;
-    TPick Pick;
-};
 
 struct TFailure
 {
