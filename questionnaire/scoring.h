@@ -1,6 +1,6 @@
-// Types shared by the scoring of every questionnaire: answer columns, item keys and
-// result bands. Plain data and the standard library only, so a program's scoring links
-// without Qt.
+// What the scoring of every questionnaire shares: answer columns, item keys, result bands
+// and the running score over a program's key and bands. Plain data and the standard library
+// only, so a program's scoring links without Qt.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace questionnaire {
@@ -75,5 +76,46 @@ std::vector<Text> TextsOfBands(const std::array<TResultBand<Text>, BandCount> &b
     }
     return texts;
 }
+
+// The key of `item` (from 1) in a program's key table; an item outside the table throws
+// std::out_of_range, as a column outside the key does in PointsFor.
+template <std::size_t ColumnCount, std::size_t ItemCount>
+const TItemKey<ColumnCount> &KeyOf(const std::array<TItemKey<ColumnCount>, ItemCount> &keys, int item)
+{
+    return keys.at(std::size_t(item - 1));
+}
+
+// Whether a questionnaire's score can be set back during a run. One that cannot says so,
+// and its score then has no ResetScore to call.
+enum class TReset { Offered, None };
+
+// The running Score of a questionnaire that adds every answer to one total: the state that
+// its two windows share. ItemKeys and ResultBands are the program's tables, std::arrays of
+// TItemKey and TResultBand that live as long as the program.
+template <const auto &ItemKeys, const auto &ResultBands, TReset Reset = TReset::Offered>
+class TScoreOf
+{
+public:
+    using TText = decltype(std::remove_cvref_t<decltype(ResultBands)>::value_type::Result);
+
+    std::int32_t Score = 0;
+
+    // Adds the item key's points for the answer, 0 included. An item or a column outside
+    // the key throws std::out_of_range and adds nothing.
+    void AddAnswer(int item, int column) { Score += KeyOf(ItemKeys, item).PointsFor(column); }
+
+    void ResetScore()
+        requires(Reset == TReset::Offered)
+    {
+        Score = 0;
+    }
+
+    // The texts whose band holds for `score`, in band order; never hides a text. The score
+    // is the argument, not the state's own.
+    std::vector<TText> RevealedTexts(std::int32_t score) const
+    {
+        return TextsOfBands(ResultBands, score);
+    }
+};
 
 } // namespace questionnaire

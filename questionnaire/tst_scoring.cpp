@@ -2,7 +2,29 @@
 
 #include <QTest>
 
+#include <stdexcept>
+
 using namespace questionnaire;
+
+namespace {
+
+// A questionnaire of two items and two columns: a score below 5 selects text 1, one of 5
+// and above text 2.
+constexpr std::array<TItemKey<2>, 2> Keys{{{{1, 2}}, {{3, 4}}}};
+constexpr std::array<TResultBand<int>, 2> Bands{{
+        {std::nullopt, Below(5), 1},
+        {AtLeast(5), std::nullopt, 2},
+}};
+
+using TScore = TScoreOf<Keys, Bands>;
+using TScoreWithoutReset = TScoreOf<Keys, Bands, TReset::None>;
+
+template <typename State>
+concept Resettable = requires(State state) { state.ResetScore(); };
+static_assert(Resettable<TScore>);
+static_assert(!Resettable<TScoreWithoutReset>);
+
+} // namespace
 
 class TestScoring : public QObject
 {
@@ -13,6 +35,11 @@ private slots:
     void bandHolds();
     void everyBandIsTested();
     void itemKeyColumnsCountFromOne();
+    void scoreAddsTheKeyedPoints();
+    void answerOutsideTheKeyAddsNothing_data();
+    void answerOutsideTheKeyAddsNothing();
+    void resetSetsTheScoreBack();
+    void revealedTextsFollowTheScoreGiven();
 };
 
 void TestScoring::bandHolds_data()
@@ -60,6 +87,61 @@ void TestScoring::itemKeyColumnsCountFromOne()
     QCOMPARE(key.PointsFor(1), 7);
     QCOMPARE(key.PointsFor(3), 9);
     QCOMPARE(key.Tally, TTally::Score);
+}
+
+void TestScoring::scoreAddsTheKeyedPoints()
+{
+    TScore score;
+    score.AddAnswer(1, 2);
+    QCOMPARE(score.Score, 2);
+    score.AddAnswer(2, 1);
+    QCOMPARE(score.Score, 5);
+    score.AddAnswer(2, 1);
+    QCOMPARE(score.Score, 8);
+
+    TScoreWithoutReset kept;
+    kept.AddAnswer(2, 2);
+    QCOMPARE(kept.Score, 4);
+}
+
+void TestScoring::answerOutsideTheKeyAddsNothing_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("column");
+    QTest::newRow("item 0") << 0 << 1;
+    QTest::newRow("item after the last") << 3 << 1;
+    QTest::newRow("column 0") << 1 << 0;
+    QTest::newRow("column after the last") << 2 << 3;
+}
+
+void TestScoring::answerOutsideTheKeyAddsNothing()
+{
+    QFETCH(int, item);
+    QFETCH(int, column);
+    TScore score;
+    score.Score = 7;
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, score.AddAnswer(item, column));
+    QCOMPARE(score.Score, 7);
+}
+
+void TestScoring::resetSetsTheScoreBack()
+{
+    TScore score;
+    score.AddAnswer(2, 2);
+    score.ResetScore();
+    QCOMPARE(score.Score, 0);
+    score.AddAnswer(1, 1);
+    QCOMPARE(score.Score, 1);
+}
+
+void TestScoring::revealedTextsFollowTheScoreGiven()
+{
+    TScore score;
+    score.Score = 100;
+    QCOMPARE(score.RevealedTexts(4), (std::vector<int>{1}));
+    QCOMPARE(score.RevealedTexts(5), (std::vector<int>{2}));
+    QCOMPARE(score.Score, 100);
+    QCOMPARE(TScoreWithoutReset().RevealedTexts(-3), (std::vector<int>{1}));
 }
 
 QTEST_APPLESS_MAIN(TestScoring)

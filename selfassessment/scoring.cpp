@@ -100,19 +100,4 @@ std::span<const std::string_view> ResultLines(TResultText text)
     return lines.at(std::size_t(text));
 }
 
-void TScoreState::AddAnswer(int item, int column)
-{
-    Score += ItemKeys.at(std::size_t(item - 1)).PointsFor(column);
-}
-
-void TScoreState::ResetScore()
-{
-    Score = 0;
-}
-
-std::vector<TResultText> TScoreState::RevealedTexts(std::int32_t score) const
-{
-    return questionnaire::TextsOfBands(ResultBands, score);
-}
-
 } // namespace selfassessment

@@ -5,10 +5,8 @@
 #include "questionnaire/scoring.h"
 
 #include <array>
-#include <cstdint>
 #include <span>
 #include <string_view>
-#include <vector>
 
 namespace selfassessment {
 
@@ -30,17 +28,10 @@ extern const std::array<questionnaire::TResultBand<TResultText>, 3> ResultBands;
 // The lines of a result text, with its line breaks where they are shown.
 std::span<const std::string_view> ResultLines(TResultText text);
 
-// The score of one run, shared by both windows.
-class TScoreState
+// The score of one run, shared by both windows: AddAnswer takes item 1..32, column 1..5;
+// ResetScore starts over.
+class TScoreState : public questionnaire::TScoreOf<ItemKeys, ResultBands>
 {
-public:
-    std::int32_t Score = 0;
-
-    // Adds the item key's points for the answer; item 1..32, column 1..5.
-    void AddAnswer(int item, int column);
-    void ResetScore();
-    // The texts whose band holds for the score, in band order; never hides a text.
-    std::vector<TResultText> RevealedTexts(std::int32_t score) const;
 };
 
 } // namespace selfassessment

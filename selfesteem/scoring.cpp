@@ -79,7 +79,7 @@ std::string_view ResultHeading(TResultText text)
 
 void TScoreState::AddAnswer(int item, int column)
 {
-    const questionnaire::TItemKey<ColumnCount> &key = ItemKeys.at(std::size_t(item - 1));
+    const questionnaire::TItemKey<ColumnCount> &key = questionnaire::KeyOf(ItemKeys, item);
     std::int32_t &tally = key.Tally == TTally::OddTally ? OddTally : EvenTally;
     tally += key.PointsFor(column);
 }
