@@ -1,135 +1,79 @@
 #include "scoring.h"
 
 #include "description.h"
-#include "questionnaire/testing/texts.h"
+#include "questionnaire/testing/scoringtests.h"
 
 #include <QTest>
-
-#include <vector>
 
 using cooperation::TResultText;
 using cooperation::TScoreState;
 using cooperation::testing::Description;
+using questionnaire::testing::Answers;
+using questionnaire::testing::Same;
+using questionnaire::testing::ScoresOf;
+using questionnaire::testing::TAnswers;
+using questionnaire::testing::TTallies;
 
-Q_DECLARE_METATYPE(TResultText)
-
-namespace {
-
-// One answer column for each item, item 1 first; 0 leaves the item unanswered.
-using Run = std::vector<int>;
-
-} // namespace
-
-class TestCooperationScoring : public QObject
+// The shared scoring tests, on the seven-step scale from "Никогда" to "Всегда", and the
+// one statement shown on two lines.
+class TestCooperationScoring : public questionnaire::testing::TScoringTestsWithReset
 {
     Q_OBJECT
 
+public:
+    TestCooperationScoring()
+        : TScoringTestsWithReset(Description(), cooperation::AnswerColumns, cooperation::ItemCount,
+                                 ScoresOf<TScoreState>({&TScoreState::Score}))
+    {
+    }
+
 private slots:
-    void columnsAreTheSevenStepScale();
-    void answerAddsTheKeyedPoints_data();
-    void answerAddsTheKeyedPoints();
     void scoreSelectsOneText_data();
-    void scoreSelectsOneText();
-    void runAddsUp_data();
-    void runAddsUp();
-    void resetForgetsEarlierAnswers();
-    void item12IsOneStatementOnTwoLines();
+    void runsOfAnswersAddUp_data();
+    void resetForgetsEarlierAnswers_data();
     void resultLinesEndOnAFullWord_data();
-    void resultLinesEndOnAFullWord();
+
+    void item12IsOneStatementOnTwoLines();
 };
-
-void TestCooperationScoring::columnsAreTheSevenStepScale()
-{
-    const QStringList captions = Description().Columns;
-    QCOMPARE(cooperation::AnswerColumns.size(), std::size_t(captions.size()));
-    for (int column = 1; column <= captions.size(); ++column) {
-        const auto &answer = cooperation::AnswerColumns.at(std::size_t(column - 1));
-        QCOMPARE(answer.Position, column);
-        QCOMPARE(QString::fromUtf8(answer.Caption), captions.at(column - 1));
-    }
-}
-
-void TestCooperationScoring::answerAddsTheKeyedPoints_data()
-{
-    QTest::addColumn<int>("item");
-    QTest::addColumn<int>("column");
-    QTest::addColumn<int>("points");
-    const auto program = Description();
-    for (int item = 1; item <= 12; ++item) {
-        for (int column = 1; column <= program.Columns.size(); ++column) {
-            const int points = program.Points(item, column).at(0);
-            QTest::addRow("item %d %s adds %d", item, qUtf8Printable(program.Columns.at(column - 1)), points)
-                    << item << column << points;
-        }
-    }
-}
-
-void TestCooperationScoring::answerAddsTheKeyedPoints()
-{
-    QFETCH(int, item);
-    QFETCH(int, column);
-    QFETCH(int, points);
-    TScoreState state;
-    state.Score = 5;
-    state.AddAnswer(item, column);
-    QCOMPARE(state.Score, 5 + points);
-}
 
 void TestCooperationScoring::scoreSelectsOneText_data()
 {
-    QTest::addColumn<int>("score");
-    QTest::newRow("no points is negative") << 0;
-    QTest::newRow("11 is negative") << 11;
-    QTest::newRow("12 is moderate") << 12;
-    QTest::newRow("13 is moderate") << 13;
-    QTest::newRow("23 is moderate") << 23;
-    QTest::newRow("24 is a supporter") << 24;
-    QTest::newRow("the maximum 36 is a supporter") << 36;
+    AddScoreColumn();
+    QTest::newRow("no points is negative") << TTallies{0};
+    QTest::newRow("11 is negative") << TTallies{11};
+    QTest::newRow("12 is moderate") << TTallies{12};
+    QTest::newRow("13 is moderate") << TTallies{13};
+    QTest::newRow("23 is moderate") << TTallies{23};
+    QTest::newRow("24 is a supporter") << TTallies{24};
+    QTest::newRow("the maximum 36 is a supporter") << TTallies{36};
 }
 
-void TestCooperationScoring::scoreSelectsOneText()
+void TestCooperationScoring::runsOfAnswersAddUp_data()
 {
-    QFETCH(int, score);
-    const TScoreState state;
-    QCOMPARE(ResultTextNames(Description(), state.RevealedTexts(score)), QStringList{Description().TextFor({score})});
-}
-
-void TestCooperationScoring::runAddsUp_data()
-{
-    QTest::addColumn<Run>("run");
-    QTest::addColumn<int>("score");
+    AddRunColumns();
     // Worked examples: each run's score is added up by hand, apart from the description's key.
-    QTest::newRow("nothing answered") << Run{} << 0;
-    QTest::newRow("Иногда throughout") << Run(12, 4) << 0;
-    QTest::newRow("Никогда throughout reaches 12") << Run(12, 1) << 12;
-    QTest::newRow("Часто throughout") << Run(12, 5) << 21;
-    QTest::newRow("Всегда throughout reaches 24") << Run(12, 7) << 24;
-    QTest::newRow("maximum run") << Run{7, 7, 7, 7, 7, 7, 7, 7, 1, 1, 1, 1} << 36;
-    QTest::newRow("marks only, given rarely") << Run{0, 0, 0, 0, 0, 0, 0, 0, 3, 3, 3, 3} << 8;
+    QTest::newRow("nothing answered") << TAnswers{} << TTallies{0};
+    QTest::newRow("Иногда throughout") << Same(1, 12, "Иногда") << TTallies{0};
+    QTest::newRow("Никогда throughout reaches 12") << Same(1, 12, "Никогда") << TTallies{12};
+    QTest::newRow("Часто throughout") << Same(1, 12, "Часто") << TTallies{21};
+    QTest::newRow("Всегда throughout reaches 24") << Same(1, 12, "Всегда") << TTallies{24};
+    QTest::newRow("maximum run") << Same(1, 8, "Всегда") + Same(9, 12, "Никогда") << TTallies{36};
+    QTest::newRow("marks only, given rarely") << Same(9, 12, "Редко") << TTallies{8};
 }
 
-void TestCooperationScoring::runAddsUp()
+void TestCooperationScoring::resetForgetsEarlierAnswers_data()
 {
-    QFETCH(Run, run);
-    QFETCH(int, score);
-    TScoreState state;
-    for (std::size_t i = 0; i < run.size(); ++i) {
-        if (run[i] != 0)
-            state.AddAnswer(int(i) + 1, run[i]);
-    }
-    QCOMPARE(state.Score, score);
-    QCOMPARE(ResultTextNames(Description(), state.RevealedTexts(state.Score)), QStringList{Description().TextFor({score})});
+    AddResetColumns();
+    QTest::newRow("item 1 always and item 12 never, then item 9 often")
+            << Answers("Всегда", {1}) + Answers("Никогда", {12}) << Answers("Часто", {9});
 }
 
-void TestCooperationScoring::resetForgetsEarlierAnswers()
+void TestCooperationScoring::resultLinesEndOnAFullWord_data()
 {
-    TScoreState state;
-    state.AddAnswer(1, 7);
-    state.AddAnswer(12, 1);
-    state.ResetScore();
-    QCOMPARE(state.Score, 0);
-    state.AddAnswer(9, 5);
-    QCOMPARE(state.Score, Description().Points(9, 5).at(0));
+    AddResultLinesColumn();
+    AddResultLines("Memo1, supporter of cooperation", cooperation::ResultLines(TResultText::Memo1));
+    AddResultLines("Memo2, moderate attitude", cooperation::ResultLines(TResultText::Memo2));
+    AddResultLines("Memo3, negative attitude", cooperation::ResultLines(TResultText::Memo3));
 }
 
 void TestCooperationScoring::item12IsOneStatementOnTwoLines()
@@ -146,21 +90,6 @@ void TestCooperationScoring::item12IsOneStatementOnTwoLines()
     // One sentence: it ends only on its second line.
     QVERIFY(!last[0].ends_with('.'));
     QVERIFY(last[1].ends_with('.'));
-}
-
-void TestCooperationScoring::resultLinesEndOnAFullWord_data()
-{
-    QTest::addColumn<TResultText>("text");
-    QTest::newRow("Memo1, supporter of cooperation") << TResultText::Memo1;
-    QTest::newRow("Memo2, moderate attitude") << TResultText::Memo2;
-    QTest::newRow("Memo3, negative attitude") << TResultText::Memo3;
-}
-
-void TestCooperationScoring::resultLinesEndOnAFullWord()
-{
-    QFETCH(TResultText, text);
-    const QStringList hanging = questionnaire::testing::LinesEndingOnAShortWord(cooperation::ResultLines(text));
-    QVERIFY2(hanging.isEmpty(), qPrintable(hanging.join(u'\n')));
 }
 
 QTEST_APPLESS_MAIN(TestCooperationScoring)
