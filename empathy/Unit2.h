@@ -4,13 +4,13 @@
 
 #include "scoring.h"
 
-#include "questionnaire/forms.h"
-
-#include <array>
+#include "questionnaire/results.h"
 
 namespace empathy {
 
-class TForm2 : public questionnaire::TForm
+// It has no HideResultTexts: nothing starts the questionnaire over, so a revealed text
+// stays for the rest of the run.
+class TForm2 : public questionnaire::TResultsForm<TResultText, questionnaire::TMemo, 4>
 {
     Q_OBJECT
 
@@ -23,12 +23,8 @@ public:
     // Only hides the window; the texts stay as they are.
     void Button2Click();
 
-    questionnaire::TMemo *Memo(TResultText text) const;
-
 private:
     TScoreState &m_state;
-    questionnaire::TButton *m_result = nullptr;
-    std::array<questionnaire::TMemo *, 4> m_memos{};
 };
 
 } // namespace empathy

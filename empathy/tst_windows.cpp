@@ -31,8 +31,8 @@ int ItemOf(const QWidget *statement)
 
 QList<TMemo *> Memos(const TForm2 &form)
 {
-    return {form.Memo(TResultText::Memo1), form.Memo(TResultText::Memo2),
-            form.Memo(TResultText::Memo3), form.Memo(TResultText::Memo4)};
+    return {form.ResultText(TResultText::Memo1), form.ResultText(TResultText::Memo2),
+            form.ResultText(TResultText::Memo3), form.ResultText(TResultText::Memo4)};
 }
 
 } // namespace
@@ -185,7 +185,7 @@ void TestEmpathyWindows::resultBeforeAnyAnswerIsUndeveloped()
     QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo4"});
 
     // The text box takes typing, which changes nothing but its own text.
-    TMemo *memo = run.Form2.Memo(TResultText::Memo4);
+    TMemo *memo = run.Form2.ResultText(TResultText::Memo4);
     memo->moveCursor(QTextCursor::End);
     QTest::keyClicks(memo, "!");
     QVERIFY(ClickNamed(&run.Form2, "Button1"));

@@ -377,6 +377,15 @@ void TButton::SetFont(const TFont &font)
     ApplyFont(this, font);
 }
 
+TButton *CreateButton(QWidget *parent, const TButtonDesign &design)
+{
+    auto *button = new TButton(parent, QString::fromLatin1(design.Name), design.Place,
+                               ToQString(design.Caption));
+    if (design.Font)
+        button->SetFont(*design.Font);
+    return button;
+}
+
 bool TButton::event(QEvent *event)
 {
     const auto type = event->type();

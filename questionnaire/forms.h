@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -171,6 +172,18 @@ protected:
     bool event(QEvent *event) override;
 };
 
+// A push button as a window's design gives it; without a font of its own it keeps the
+// window's.
+struct TButtonDesign
+{
+    const char *Name;
+    QRect Place;
+    std::string_view Caption;
+    std::optional<TFont> Font = std::nullopt;
+};
+
+TButton *CreateButton(QWidget *parent, const TButtonDesign &design);
+
 // Tells assistive technology what an answer holder and an answer cell stand for, so that
 // a screen reader says an item's statement once, as the focus enters its row, and then
 // only the answer under the focus: the holder is named "12. <statement>", a cell by its
@@ -191,23 +204,6 @@ void Announce(QWidget *control, const QString &text);
 // windows show does not change.
 void AnnounceRevealed(QWidget *command, const QString &text);
 
-// Creates the text boxes of a results window on one place, hidden until revealed: one
-// per result text, the text's enumerator i giving the box Memo(i + 1), its font fonts[i]
-// and its lines linesOf(text). They are created in that order, so the last lies uppermost.
-template <typename Text, std::size_t Count, typename LinesOf>
-std::array<TMemo *, Count> CreateResultMemos(QWidget *parent, const QRect &place,
-                                            const std::array<TFont, Count> &fonts, LinesOf linesOf)
-{
-    std::array<TMemo *, Count> memos{};
-    for (std::size_t i = 0; i < Count; ++i) {
-        memos[i] = new TMemo(parent, QStringLiteral("Memo%1").arg(i + 1), place,
-                             ToQStringList(linesOf(Text(i))));
-        memos[i]->SetFont(fonts[i]);
-        memos[i]->hide();
-    }
-    return memos;
-}
-
 // The controls that show one item: its statement panel(s) and its answer holder. Each
 // program hides and shows them in its own order, so this only names them.
 struct TItemRow
@@ -215,34 +211,6 @@ struct TItemRow
     std::vector<QWidget *> Statements;
     QWidget *Holder = nullptr;
 };
-
-// Makes the controls of the selected texts visible and hides the others, so that a
-// results window shows the result of the current score alone. `controls` is indexed by
-// the texts' enumerators.
-template <typename Text, typename Control, std::size_t Count>
-void ShowOnly(const std::array<Control *, Count> &controls, const std::vector<Text> &selected)
-{
-    for (std::size_t i = 0; i < Count; ++i)
-        controls[i]->setVisible(std::find(selected.begin(), selected.end(), Text(i)) != selected.end());
-}
-
-inline QString TextOf(const QLabel *control) { return control->text(); }
-inline QString TextOf(const QPlainTextEdit *control) { return control->toPlainText(); }
-
-// ShowOnly, and the text that is then seen, the uppermost of those shown, is announced
-// whole.
-template <typename Text, typename Control, std::size_t Count>
-void RevealOnly(const std::array<Control *, Count> &controls, const std::vector<Text> &selected,
-                QWidget *command)
-{
-    ShowOnly(controls, selected);
-    QString seen;
-    for (std::size_t i = Count; i-- > 0 && seen.isEmpty();) {
-        if (controls[i]->isVisibleTo(controls[i]->window()))
-            seen = TextOf(controls[i]);
-    }
-    AnnounceRevealed(command, seen);
-}
 
 struct TFormDesign
 {

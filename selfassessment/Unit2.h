@@ -4,13 +4,11 @@
 
 #include "scoring.h"
 
-#include "questionnaire/forms.h"
-
-#include <array>
+#include "questionnaire/results.h"
 
 namespace selfassessment {
 
-class TForm2 : public questionnaire::TForm
+class TForm2 : public questionnaire::TResultsForm<TResultText, questionnaire::TMemo, 3>
 {
     Q_OBJECT
 
@@ -24,14 +22,10 @@ public:
 
     // Hides every result text and gives it back its own lines, so the next respondent sees
     // neither the last result nor what was typed into it.
-    void HideResultTexts();
-
-    questionnaire::TMemo *Memo(TResultText text) const;
+    using TResultsForm::HideResultTexts;
 
 private:
     TScoreState &m_state;
-    std::array<questionnaire::TMemo *, 3> m_memos{};
-    questionnaire::TButton *m_result = nullptr;
 };
 
 } // namespace selfassessment

@@ -240,7 +240,7 @@ void TestSelfAssessmentWindows::resetStartsOver()
         QVERIFY(ClickNamed(&run.Form1, cell));
     QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
     QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo1"});
-    TMemo *memo = run.Form2.Memo(TResultText::Memo1);
+    TMemo *memo = run.Form2.ResultText(TResultText::Memo1);
     const QStringList ownLines = memo->Lines();
     QTest::keyClicks(memo, QStringLiteral("ok! "));
     QCOMPARE(memo->Lines().first(), QStringLiteral("ok! ") + ownLines.first());

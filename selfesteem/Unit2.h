@@ -4,13 +4,11 @@
 
 #include "scoring.h"
 
-#include "questionnaire/forms.h"
-
-#include <array>
+#include "questionnaire/results.h"
 
 namespace selfesteem {
 
-class TForm2 : public questionnaire::TForm
+class TForm2 : public questionnaire::TResultsForm<TResultText, questionnaire::TPanel, 3>
 {
     Q_OBJECT
 
@@ -23,14 +21,10 @@ public:
     void BitBtn2Click();
 
     // Hides every heading, so the next respondent does not see the last result.
-    void HideResultTexts();
-
-    questionnaire::TPanel *Heading(TResultText text) const;
+    using TResultsForm::HideResultTexts;
 
 private:
     TScoreState &m_state;
-    std::array<questionnaire::TPanel *, 3> m_headings{};
-    questionnaire::TButton *m_result = nullptr;
 };
 
 } // namespace selfesteem
