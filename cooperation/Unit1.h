@@ -23,6 +23,7 @@ public:
     // moves into the gap.
     void AnswerCellClick(questionnaire::TRadioButton *cell, int item, int column);
     void Button1Click();
+    // The menu's commands, left to right: N1 «Начать сначала», N2 «Автор», N3 «Выход».
     void N1Click();
     void N2Click();
     void N3Click();

@@ -23,6 +23,7 @@ public:
     // of the run; nothing moves into the gap.
     void AnswerCellClick(questionnaire::TRadioButton *cell, int item, int column);
     void Button1Click();
+    // The menu's commands, left to right: N1 «Автор», N2 «Выход».
     void N1Click();
     void N2Click();
 

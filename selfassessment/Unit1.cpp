@@ -105,6 +105,8 @@ constexpr TPanelDesign NextDesign{.Name = "Panel72",
                                   .Place = {0, 805, 793, 42},
                                   .Font = {"MS Sans Serif", 19, false, clGreen}};
 
+// The caption is spelt "СТАРШЕКЛАСНИКА", with one С, and the quotes are part of it, as the
+// window was designed; it is not to be corrected.
 const TFormDesign FormDesign{.Name = QStringLiteral("Form1"),
                              .Caption = QStringLiteral("\"САМООЦЕНКА ЛИЧНОСТИ СТАРШЕКЛАСНИКА\""),
                              .Outer = {174, 49, 814, 681},

@@ -23,6 +23,7 @@ public:
     // cell stays, and nothing moves into the gap.
     void AnswerCellClick(questionnaire::TRadioButton *cell, int item, int column);
     void Panel72Click();
+    // The menu's commands, left to right: N1 «Новое тестирование», N3 «Автор», N2 «Выход».
     void N1Click();
     void N3Click();
     void N2Click();

@@ -23,6 +23,7 @@ public:
     // gap. The other columns are worth nothing and only remove the row.
     void AnswerCellClick(questionnaire::TRadioButton *cell, int item, int column);
     void BitBtn1Click();
+    // The menu's commands, left to right: N3 «Сначала», N1 «Автор», N2 «Выход».
     void N3Click();
     void N1Click();
     void N2Click();
