@@ -12,7 +12,6 @@
 #include <QFontInfo>
 #include <QMenuBar>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -133,20 +132,11 @@ private slots:
     void everyCellScoresItsColumnAndHidesItsItem_data();
     void everyCellScoresItsColumnAndHidesItsItem();
     void answeringEveryItemLeavesHeaderAndNext();
-    void mouseAnswerLeavesTheViewWhereItIs_data();
-    void nextOpensResultsWindowOnce();
-    void resultShowsOnlyTheCurrentText_data();
-    void resultShowsOnlyTheCurrentText();
-    void resultsWindowHidesAndReopensAsItWas_data();
-    void resultsWindowHidesAndReopensAsItWas();
+    void resultShowsTheTextOfTheScore_data();
     void startOverKeepsResultsWindowAsItWas_data();
     void startOverKeepsResultsWindowAsItWas();
     void menuCommandsInOrder();
-    void closingQuestionnaireEndsTheRun_data();
-    void closingQuestionnaireEndsTheRun();
     void textsScaleWithTheScreen_data();
-
-    void cellsTellTheirItemAndAnswer_data();
 };
 
 void TestCooperationWindows::layout_data()
@@ -346,107 +336,29 @@ void TestCooperationWindows::answeringEveryItemLeavesHeaderAndNext()
     QCOMPARE(shown, expected);
 }
 
-void TestCooperationWindows::mouseAnswerLeavesTheViewWhereItIs_data()
+void TestCooperationWindows::resultShowsTheTextOfTheScore_data()
 {
-    AddMouseAnswerRows(12);
-}
-
-void TestCooperationWindows::nextOpensResultsWindowOnce()
-{
-    TRun run;
-    QVERIFY(Open(run.Form1));
-    QVERIFY(ClickNamed(&run.Form1, "Button1"));
-    QVERIFY(QTest::qWaitForWindowExposed(&run.Form2));
-    QVERIFY(run.Form1.isVisible());
-    QCOMPARE(ShownTexts(run.Form2), QStringList());
-
-    run.Form2.move(450, 250);
-    QVERIFY(ClickNamed(&run.Form1, "Button1"));
-    QVERIFY(run.Form2.isVisible());
-    QCOMPARE(run.Form2.pos(), QPoint(450, 250));
-    QCOMPARE(ShownTexts(run.Form2), QStringList());
-}
-
-void TestCooperationWindows::resultShowsOnlyTheCurrentText_data()
-{
-    QTest::addColumn<QList<int>>("firstCells");
-    QTest::addColumn<int>("firstScore");
-    QTest::addColumn<QString>("firstText");
-    QTest::addColumn<QList<int>>("moreCells");
-    QTest::addColumn<int>("secondScore");
-    QTest::addColumn<QString>("secondText");
-
+    AddResultColumns();
     QTest::newRow("no answer is negative, and again")
-            << QList<int>{} << 0 << "Memo3" << QList<int>{} << 0 << "Memo3";
+            << TResultSteps{{.Tallies = {0}, .Text = "Memo3"}, {.Tallies = {0}, .Text = "Memo3"}};
     QTest::newRow("zero-point answers only")
-            << QList<int>{4, 11, 60, 81} << 0 << "Memo3" << QList<int>{} << 0 << "Memo3";
+            << TResultSteps{{.Answers = Answers("Иногда", {1, 2, 9, 12}), .Tallies = {0}, .Text = "Memo3"},
+                            {.Tallies = {0}, .Text = "Memo3"}};
     QTest::newRow("12 is moderate")
-            << QList<int>{57, 64, 71, 78} << 12 << "Memo2" << QList<int>{} << 12 << "Memo2";
+            << TResultSteps{{.Answers = Answers("Никогда", {9, 10, 11, 12}), .Tallies = {12}, .Text = "Memo2"},
+                            {.Tallies = {12}, .Text = "Memo2"}};
     QTest::newRow("negative, then moderate replaces it")
-            << QList<int>{3} << 1 << "Memo3" << QList<int>{57, 64, 71, 78, 12} << 15 << "Memo2";
+            << TResultSteps{{.Answers = Answers("Редко", {1}), .Tallies = {1}, .Text = "Memo3"},
+                            {.Answers = Answers("Никогда", {9, 10, 11, 12}) + Answers("Часто", {2}),
+                             .Tallies = {15}, .Text = "Memo2"}};
     QTest::newRow("moderate, then a supporter replaces it")
-            << QList<int>{7, 14, 21, 28} << 12 << "Memo2" << QList<int>{35, 42, 49, 56} << 24 << "Memo1";
+            << TResultSteps{{.Answers = Answers("Всегда", {1, 2, 3, 4}), .Tallies = {12}, .Text = "Memo2"},
+                            {.Answers = Answers("Всегда", {5, 6, 7, 8}), .Tallies = {24}, .Text = "Memo1"}};
     QTest::newRow("negative straight to a supporter")
-            << QList<int>{61} << 2 << "Memo3" << QList<int>{7, 14, 21, 28, 35, 42, 49, 56, 57, 64, 71}
-            << 35 << "Memo1";
-}
-
-void TestCooperationWindows::resultShowsOnlyTheCurrentText()
-{
-    QFETCH(QList<int>, firstCells);
-    QFETCH(int, firstScore);
-    QFETCH(QString, firstText);
-    QFETCH(QList<int>, moreCells);
-    QFETCH(int, secondScore);
-    QFETCH(QString, secondText);
-
-    TRun run;
-    QVERIFY(Open(run.Form1));
-    QVERIFY(ClickCells(run.Form1, firstCells));
-    QCOMPARE(run.state.Score, firstScore);
-    QVERIFY(ClickNamed(&run.Form1, "Button1"));
-    QVERIFY(QTest::qWaitForWindowExposed(&run.Form2));
-    QVERIFY(ClickNamed(&run.Form2, "Button1"));
-    QCOMPARE(ShownTexts(run.Form2), QStringList{firstText});
-    QCOMPARE(SeenText(run.Form2), firstText);
-
-    QVERIFY(ClickCells(run.Form1, moreCells));
-    QCOMPARE(run.state.Score, secondScore);
-    QVERIFY(ClickNamed(&run.Form2, "Button1"));
-    QCOMPARE(ShownTexts(run.Form2), QStringList{secondText});
-    QCOMPARE(SeenText(run.Form2), secondText);
-}
-
-void TestCooperationWindows::resultsWindowHidesAndReopensAsItWas_data()
-{
-    QTest::addColumn<bool>("byCloseBox");
-    QTest::newRow("its Выход button") << false;
-    QTest::newRow("its close box") << true;
-}
-
-void TestCooperationWindows::resultsWindowHidesAndReopensAsItWas()
-{
-    QFETCH(bool, byCloseBox);
-    TRun run;
-    QVERIFY(Open(run.Form1));
-    QVERIFY(ClickCells(run.Form1, {7, 14, 21, 28}));
-    QVERIFY(ClickNamed(&run.Form1, "Button1"));
-    QVERIFY(QTest::qWaitForWindowExposed(&run.Form2));
-    QVERIFY(ClickNamed(&run.Form2, "Button1"));
-    QCOMPARE(SeenText(run.Form2), QStringLiteral("Memo2"));
-
-    if (byCloseBox)
-        QVERIFY(run.Form2.close());
-    else
-        QVERIFY(ClickNamed(&run.Form2, "Button2"));
-    QVERIFY(!run.Form2.isVisible());
-    QVERIFY(run.Form1.isVisible());
-    QCOMPARE(run.state.Score, 12);
-
-    QVERIFY(ClickNamed(&run.Form1, "Button1"));
-    QVERIFY(QTest::qWaitForWindowExposed(&run.Form2));
-    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo2"});
-    QCOMPARE(SeenText(run.Form2), QStringLiteral("Memo2"));
+            << TResultSteps{{.Answers = Answers("Часто", {9}), .Tallies = {2}, .Text = "Memo3"},
+                            {.Answers = Answers("Всегда", {1, 2, 3, 4, 5, 6, 7, 8})
+                                     + Answers("Никогда", {10, 11, 12}),
+                             .Tallies = {35}, .Text = "Memo1"}};
 }
 
 void TestCooperationWindows::startOverKeepsResultsWindowAsItWas_data()
@@ -512,30 +424,6 @@ void TestCooperationWindows::menuCommandsInOrder()
     QCOMPARE(captions, (QStringList{"Начать сначала", "Автор", "Выход"}));
 }
 
-void TestCooperationWindows::closingQuestionnaireEndsTheRun_data()
-{
-    QTest::addColumn<bool>("byCloseBox");
-    QTest::newRow("menu Выход") << false;
-    QTest::newRow("close box") << true;
-}
-
-void TestCooperationWindows::closingQuestionnaireEndsTheRun()
-{
-    QFETCH(bool, byCloseBox);
-    TRun run;
-    QTimer::singleShot(0, &run.Form1, [&] {
-        QVERIFY(ClickNamed(&run.Form1, "Button1"));
-        if (byCloseBox)
-            run.Form1.close();
-        else
-            Named<QAction>(&run.Form1, "N3")->trigger();
-    });
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
-    QCOMPARE(RunApplication(run.Form1), 0);
-    QVERIFY(!run.Form1.isVisible());
-    QVERIFY(!run.Form2.isVisible());
-}
-
 void TestCooperationWindows::textsScaleWithTheScreen_data()
 {
     AddScaleColumns();
@@ -548,11 +436,6 @@ void TestCooperationWindows::textsScaleWithTheScreen_data()
     QTest::newRow("next button") << false << "Button1" << TFont{"Times New Roman", 19, true};
     QTest::newRow("result button") << true << "Button1" << TFont{};
     QTest::newRow("exit button") << true << "Button2" << TFont{};
-}
-
-void TestCooperationWindows::cellsTellTheirItemAndAnswer_data()
-{
-    AddCellRows(84);
 }
 
 QTEST_MAIN(TestCooperationWindows)

@@ -7,14 +7,12 @@
 #include "questionnaire/testing/controls.h"
 #include "questionnaire/testing/windowtests.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QFontInfo>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 using namespace empathy;
@@ -27,12 +25,6 @@ namespace {
 int ItemOf(const QWidget *statement)
 {
     return statement->objectName().mid(QStringLiteral("Panel").size()).toInt();
-}
-
-QList<TMemo *> Memos(const TForm2 &form)
-{
-    return {form.ResultText(TResultText::Memo1), form.ResultText(TResultText::Memo2),
-            form.ResultText(TResultText::Memo3), form.ResultText(TResultText::Memo4)};
 }
 
 } // namespace
@@ -70,25 +62,16 @@ private slots:
     void answeringEveryItemLeavesHeadingsAndNext_data();
     void answeringEveryItemLeavesHeadingsAndNext();
 
-    void resultBeforeAnyAnswerIsUndeveloped();
     void resultShowsTheTextOfTheScore_data();
-    void resultShowsTheTextOfTheScore();
-    void resultFollowsTheScoreToAnotherBand();
-    void exitHidesTheWindowAndKeepsItsText();
     void nextLeavesAnOpenResultsWindowWhereItLies();
-    void closingTheQuestionnaireEndsTheRun_data();
-    void closingTheQuestionnaireEndsTheRun();
 
     void controlsHaveTheirGeometryAndLook_data();
     void controlsHaveTheirGeometryAndLook();
     void cellCentresLieUnderTheirColumnHeadings();
     void windowsHaveTheirFrameCaptionAndMenu();
     void windowOpensScrolledToTheBottom();
-    void mouseAnswerLeavesTheViewWhereItIs_data();
-    void uppermostTextIsMemo4();
 
     void textsScaleWithTheScreen_data();
-    void cellsTellTheirItemAndAnswer_data();
 };
 
 // A statement is one sentence, and where its panel starts left of the content edge, the
@@ -173,98 +156,22 @@ void TestEmpathyWindows::answeringEveryItemLeavesHeadingsAndNext()
     QCOMPARE(ShownTexts(run.Form2), QStringList{text});
 }
 
-void TestEmpathyWindows::resultBeforeAnyAnswerIsUndeveloped()
-{
-    TRun run;
-    run.Form1.show();
-    QVERIFY(ClickNamed(&run.Form1, "Button1"));
-    QVERIFY(run.Form2.isVisible());
-    QCOMPARE(ShownTexts(run.Form2), QStringList());
-
-    QVERIFY(ClickNamed(&run.Form2, "Button1"));
-    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo4"});
-
-    // The text box takes typing, which changes nothing but its own text.
-    TMemo *memo = run.Form2.ResultText(TResultText::Memo4);
-    memo->moveCursor(QTextCursor::End);
-    QTest::keyClicks(memo, "!");
-    QVERIFY(ClickNamed(&run.Form2, "Button1"));
-    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo4"});
-    QVERIFY(memo->toPlainText().endsWith('!'));
-    QCOMPARE(run.state.Score, 0);
-}
-
 void TestEmpathyWindows::resultShowsTheTextOfTheScore_data()
 {
-    QTest::addColumn<int>("score");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("11 is undeveloped") << 11 << "Memo4";
-    QTest::newRow("12 is low") << 12 << "Memo3";
-    QTest::newRow("36 is low") << 36 << "Memo3";
-    QTest::newRow("37 is middle") << 37 << "Memo2";
-    QTest::newRow("62 is middle") << 62 << "Memo2";
-    QTest::newRow("63 is high") << 63 << "Memo1";
-    QTest::newRow("179 is high") << 179 << "Memo1";
-}
-
-void TestEmpathyWindows::resultShowsTheTextOfTheScore()
-{
-    QFETCH(int, score);
-    QFETCH(QString, text);
-    TRun run;
-    run.state.Score = score;
-    run.Form1.show();
-    QVERIFY(ClickNamed(&run.Form1, "Button1"));
-    QVERIFY(ClickNamed(&run.Form2, "Button1"));
-    QCOMPARE(ShownTexts(run.Form2), QStringList{text});
-    QCOMPARE(SeenText(run.Form2), text);
-}
-
-void TestEmpathyWindows::resultFollowsTheScoreToAnotherBand()
-{
-    TRun run;
-    run.Form1.show();
-    QVERIFY(ClickNamed(&run.Form1, "Button1"));
-    for (int item = 3; item <= 6; ++item)
-        QVERIFY(Answer(run.Form1, item, "всегда"));
-    QCOMPARE(run.state.Score, 20);
-    QVERIFY(ClickNamed(&run.Form2, "Button1"));
-    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo3"});
-
+    AddResultColumns();
+    QTest::newRow("11 is undeveloped") << TResultSteps{{.Tallies = {11}, .Text = "Memo4"}};
+    QTest::newRow("12 is low") << TResultSteps{{.Tallies = {12}, .Text = "Memo3"}};
+    QTest::newRow("36 is low") << TResultSteps{{.Tallies = {36}, .Text = "Memo3"}};
+    QTest::newRow("37 is middle") << TResultSteps{{.Tallies = {37}, .Text = "Memo2"}};
+    QTest::newRow("62 is middle") << TResultSteps{{.Tallies = {62}, .Text = "Memo2"}};
+    QTest::newRow("63 is high") << TResultSteps{{.Tallies = {63}, .Text = "Memo1"}};
+    QTest::newRow("179 is high") << TResultSteps{{.Tallies = {179}, .Text = "Memo1"}};
     // A later, higher level replaces the one shown, although Memo3 lies above Memo2.
-    for (int item = 7; item <= 12; ++item)
-        QVERIFY(Answer(run.Form1, item, "всегда"));
-    QCOMPARE(run.state.Score, 50);
-    QVERIFY(ClickNamed(&run.Form2, "Button1"));
-    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo2"});
-    QCOMPARE(SeenText(run.Form2), QStringLiteral("Memo2"));
-
-    for (int item = 13; item <= 15; ++item)
-        QVERIFY(Answer(run.Form1, item, "всегда"));
-    QCOMPARE(run.state.Score, 65);
-    QVERIFY(ClickNamed(&run.Form2, "Button1"));
-    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo1"});
-    QCOMPARE(SeenText(run.Form2), QStringLiteral("Memo1"));
-}
-
-void TestEmpathyWindows::exitHidesTheWindowAndKeepsItsText()
-{
-    TRun run;
-    run.Form1.show();
-    QVERIFY(ClickNamed(&run.Form1, "Button1"));
-    QVERIFY(ClickNamed(&run.Form2, "Button1"));
-    QVERIFY(ClickNamed(&run.Form2, "Button2"));
-    QVERIFY(!run.Form2.isVisible());
-    QVERIFY(run.Form1.isVisible());
-
-    QVERIFY(ClickNamed(&run.Form1, "Button1"));
-    QVERIFY(run.Form2.isVisible());
-    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo4"});
-
-    run.Form2.close();
-    QVERIFY(!run.Form2.isVisible());
-    QVERIFY(run.Form1.isVisible());
-    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo4"});
+    QTest::newRow("a higher score, then higher still")
+            << TResultSteps{{.Answers = Answers("всегда", {3, 4, 5, 6}), .Tallies = {20}, .Text = "Memo3"},
+                            {.Answers = Answers("всегда", {7, 8, 9, 10, 11, 12}), .Tallies = {50},
+                             .Text = "Memo2"},
+                            {.Answers = Answers("всегда", {13, 14, 15}), .Tallies = {65}, .Text = "Memo1"}};
 }
 
 void TestEmpathyWindows::nextLeavesAnOpenResultsWindowWhereItLies()
@@ -292,35 +199,6 @@ void TestEmpathyWindows::nextLeavesAnOpenResultsWindowWhereItLies()
     QCOMPARE(QApplication::activeWindow(), &run.Form1);
     QVERIFY(run.Form2.isVisible());
     QCOMPARE(run.Form2.frameGeometry(), place);
-}
-
-void TestEmpathyWindows::closingTheQuestionnaireEndsTheRun_data()
-{
-    QTest::addColumn<bool>("byMenu");
-    QTest::newRow("menu Выход") << true;
-    QTest::newRow("close box") << false;
-}
-
-void TestEmpathyWindows::closingTheQuestionnaireEndsTheRun()
-{
-    QFETCH(bool, byMenu);
-    TRun run;
-    QTimer::singleShot(0, &run.Form1, [&] {
-        QVERIFY(ClickNamed(&run.Form1, "Button1"));
-        QVERIFY(run.Form2.isVisible());
-        if (byMenu)
-            Named<QAction>(&run.Form1, "N2")->trigger();
-        else
-            run.Form1.close();
-    });
-    // Ends a run that would otherwise never end, and dies with this test.
-    QTimer guard;
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    guard.start(5000);
-    QCOMPARE(RunApplication(run.Form1), 0);
-    QVERIFY(!run.Form1.isVisible());
-    QVERIFY(!run.Form2.isVisible());
 }
 
 void TestEmpathyWindows::controlsHaveTheirGeometryAndLook_data()
@@ -460,26 +338,6 @@ void TestEmpathyWindows::windowOpensScrolledToTheBottom()
     QVERIFY(Named<QWidget>(&run.Form1, "Panel20")->geometry().top() >= bar->value());
 }
 
-void TestEmpathyWindows::mouseAnswerLeavesTheViewWhereItIs_data()
-{
-    AddMouseAnswerRows(ItemCount);
-}
-
-void TestEmpathyWindows::uppermostTextIsMemo4()
-{
-    TRun run;
-    run.Form2.show();
-    const QList<TMemo *> memos = Memos(run.Form2);
-    for (TMemo *memo : memos)
-        memo->show();
-    for (const char *seen : {"Memo4", "Memo3", "Memo2", "Memo1"}) {
-        QCOMPARE(SeenText(run.Form2), QString::fromLatin1(seen));
-        Named<QWidget>(&run.Form2, seen)->hide();
-    }
-    for (const TMemo *memo : memos)
-        QVERIFY(!memo->isReadOnly());
-}
-
 void TestEmpathyWindows::textsScaleWithTheScreen_data()
 {
     AddScaleColumns();
@@ -492,11 +350,6 @@ void TestEmpathyWindows::textsScaleWithTheScreen_data()
     QTest::newRow("next button") << false << "Button1" << TFont{};
     QTest::newRow("result button") << true << "Button1" << TFont{};
     QTest::newRow("exit button") << true << "Button2" << TFont{};
-}
-
-void TestEmpathyWindows::cellsTellTheirItemAndAnswer_data()
-{
-    AddCellRows(216);
 }
 
 QTEST_MAIN(TestEmpathyWindows)

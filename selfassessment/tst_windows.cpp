@@ -31,11 +31,6 @@ QList<QWidget *> NumberCells(const TForm &form)
     });
 }
 
-QList<TMemo *> Memos(const TForm2 &form)
-{
-    return {Named<TMemo>(&form, "Memo1"), Named<TMemo>(&form, "Memo2"), Named<TMemo>(&form, "Memo3")};
-}
-
 } // namespace
 
 class TestSelfAssessmentWindows : public TWindowTests
@@ -62,6 +57,7 @@ protected:
     }
     QList<TResultLines> ResultLines() const override
     {
+        // Memo2's opening keeps its blank before the full stop, as the text was designed.
         return {{"Memo1", "Высокий уровень самооценки.", 4},
                 {"Memo2", "Средний уровень самооценки .", 3},
                 {"Memo3", "Низкий уровень самооценки.", 7}};
@@ -76,11 +72,7 @@ private slots:
     void cellScoresItsColumnAndHidesItsRow();
     void answeringEveryItemLeavesNumbersAndBars();
 
-    void nextBeforeAnyAnswerShowsNoText();
     void resultShowsTheTextOfTheScore_data();
-    void resultShowsTheTextOfTheScore();
-    void resultFollowsTheScoreToAnotherBand();
-    void exitHidesTheWindowAndKeepsItsText();
     void resetStartsOver_data();
     void resetStartsOver();
 
@@ -88,11 +80,8 @@ private slots:
     void controlsHaveTheirGeometryAndFont();
     void windowsHaveTheirFrameCaptionAndMenu();
     void windowOpensScrolledDown();
-    void mouseAnswerLeavesTheViewWhereItIs_data();
-    void uppermostTextIsMemo3();
 
     void textsScaleWithTheScreen_data();
-    void cellsTellTheirItemAndAnswer_data();
     void nextBarIsAButtonTheKeyboardReaches();
 };
 
@@ -143,84 +132,23 @@ void TestSelfAssessmentWindows::answeringEveryItemLeavesNumbersAndBars()
     QCOMPARE(client->size(), QSize(793, 847));
 }
 
-void TestSelfAssessmentWindows::nextBeforeAnyAnswerShowsNoText()
-{
-    TRun run;
-    run.Form1.show();
-    QVERIFY(ClickNamed(&run.Form1, "Panel72"));
-    QVERIFY(run.Form2.isVisible());
-    QCOMPARE(ShownTexts(run.Form2), QStringList());
-
-    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
-    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo1"});
-    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
-    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo1"});
-}
-
 void TestSelfAssessmentWindows::resultShowsTheTextOfTheScore_data()
 {
-    QTest::addColumn<int>("score");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("25 is high") << 25 << "Memo1";
-    QTest::newRow("26 is middle") << 26 << "Memo2";
-    QTest::newRow("45 is middle") << 45 << "Memo2";
-    QTest::newRow("46 is low") << 46 << "Memo3";
-    QTest::newRow("47 is low") << 47 << "Memo3";
-    QTest::newRow("128 is low") << 128 << "Memo3";
-}
-
-void TestSelfAssessmentWindows::resultShowsTheTextOfTheScore()
-{
-    QFETCH(int, score);
-    QFETCH(QString, text);
-    TRun run;
-    run.state.Score = score;
-    run.Form1.show();
-    QVERIFY(ClickNamed(&run.Form1, "Panel72"));
-    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
-    QCOMPARE(ShownTexts(run.Form2), QStringList{text});
-}
-
-void TestSelfAssessmentWindows::resultFollowsTheScoreToAnotherBand()
-{
-    TRun run;
-    run.Form1.show();
-    QVERIFY(ClickNamed(&run.Form1, "Panel72"));
-    // Items 1 and 2 "Очень часто": 8 points, a high level.
-    QVERIFY(ClickNamed(&run.Form1, "RadioButton1"));
-    QVERIFY(ClickNamed(&run.Form1, "RadioButton6"));
-    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
-    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo1"});
-
-    for (int holder = 3; holder <= 10; ++holder)
-        QVERIFY(ClickNamed(&run.Form1, QStringLiteral("RadioButton%1").arg(5 * holder - 4)));
-    QCOMPARE(run.state.Score, 40);
-    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
-    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo2"});
-
-    run.Form1.N1Click();
-    QVERIFY(ClickNamed(&run.Form1, "RadioButton3"));
-    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
-    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo1"});
-}
-
-void TestSelfAssessmentWindows::exitHidesTheWindowAndKeepsItsText()
-{
-    TRun run;
-    run.Form1.show();
-    QVERIFY(ClickNamed(&run.Form1, "Panel72"));
-    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
-    QVERIFY(ClickNamed(&run.Form2, "BitBtn3"));
-    QVERIFY(!run.Form2.isVisible());
-    QVERIFY(run.Form1.isVisible());
-
-    QVERIFY(ClickNamed(&run.Form1, "Panel72"));
-    QVERIFY(run.Form2.isVisible());
-    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo1"});
-
-    run.Form2.close();
-    QVERIFY(!run.Form2.isVisible());
-    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo1"});
+    AddResultColumns();
+    QTest::newRow("25 is high") << TResultSteps{{.Tallies = {25}, .Text = "Memo1"}};
+    QTest::newRow("26 is middle") << TResultSteps{{.Tallies = {26}, .Text = "Memo2"}};
+    QTest::newRow("45 is middle") << TResultSteps{{.Tallies = {45}, .Text = "Memo2"}};
+    QTest::newRow("46 is low") << TResultSteps{{.Tallies = {46}, .Text = "Memo3"}};
+    QTest::newRow("47 is low") << TResultSteps{{.Tallies = {47}, .Text = "Memo3"}};
+    QTest::newRow("128 is low") << TResultSteps{{.Tallies = {128}, .Text = "Memo3"}};
+    // Items 1 and 2 "Очень часто" are a high level, eight more a middle one; a new start
+    // brings the high level back with one answer.
+    QTest::newRow("a higher score, then a new start")
+            << TResultSteps{{.Answers = Answers("Очень часто", {1, 2}), .Tallies = {8}, .Text = "Memo1"},
+                            {.Answers = Answers("Очень часто", {3, 4, 5, 6, 7, 8, 9, 10}),
+                             .Tallies = {40}, .Text = "Memo2"},
+                            {.StartOver = true, .Answers = Answers("Иногда", {1}), .Tallies = {2},
+                             .Text = "Memo1"}};
 }
 
 void TestSelfAssessmentWindows::resetStartsOver_data()
@@ -370,24 +298,6 @@ void TestSelfAssessmentWindows::windowOpensScrolledDown()
     QVERIFY(Named<QWidget>(&run.Form1, "Panel1")->geometry().bottom() < expected);
 }
 
-void TestSelfAssessmentWindows::mouseAnswerLeavesTheViewWhereItIs_data()
-{
-    AddMouseAnswerRows(32);
-}
-
-void TestSelfAssessmentWindows::uppermostTextIsMemo3()
-{
-    TRun run;
-    run.Form2.show();
-    for (TMemo *memo : Memos(run.Form2))
-        memo->show();
-    QCOMPARE(SeenText(run.Form2), QStringLiteral("Memo3"));
-    Named<QWidget>(&run.Form2, "Memo3")->hide();
-    QCOMPARE(SeenText(run.Form2), QStringLiteral("Memo2"));
-    for (const TMemo *memo : Memos(run.Form2))
-        QVERIFY(!memo->isReadOnly());
-}
-
 void TestSelfAssessmentWindows::textsScaleWithTheScreen_data()
 {
     AddScaleColumns();
@@ -400,11 +310,6 @@ void TestSelfAssessmentWindows::textsScaleWithTheScreen_data()
     QTest::newRow("next bar") << false << "Panel72" << TFont{"MS Sans Serif", 19};
     QTest::newRow("result button") << true << "BitBtn1" << TFont{};
     QTest::newRow("exit button") << true << "BitBtn3" << TFont{};
-}
-
-void TestSelfAssessmentWindows::cellsTellTheirItemAndAnswer_data()
-{
-    AddCellRows(160);
 }
 
 void TestSelfAssessmentWindows::nextBarIsAButtonTheKeyboardReaches()

@@ -14,7 +14,6 @@
 #include <QFontInfo>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <initializer_list>
@@ -76,14 +75,11 @@ private slots:
     void cellCountsItsColumnAndHidesItsRow();
     void answeringEveryItemLeavesHeaderAndButton();
 
-    void resultBeforeAnyAnswerIsMedium();
-    void resultShowsOnlyTheCurrentHeading();
+    void resultShowsTheTextOfTheScore_data();
     void answerProfileGetsItsHeading_data();
     void answerProfileGetsItsHeading();
-    void exitHidesTheWindowAndKeepsItsHeading();
     void resetStartsOver_data();
     void resetStartsOver();
-    void exitCommandClosesTheQuestionnaire();
 
     void controlsHaveTheirGeometryAndFont_data();
     void controlsHaveTheirGeometryAndFont();
@@ -94,7 +90,6 @@ private slots:
     void keyboardFocusComesIntoView();
 
     void textsScaleWithTheScreen_data();
-    void cellsTellTheirItemAndAnswer_data();
 };
 
 // Each statement is one sentence.
@@ -161,49 +156,16 @@ void TestSelfEsteemWindows::AnswerYes(const TForm1 &form, std::initializer_list<
         QVERIFY2(Answer(form, item, QStringLiteral("Да")), qPrintable(QString::number(item)));
 }
 
-void TestSelfEsteemWindows::resultBeforeAnyAnswerIsMedium()
-{
-    TRun run;
-    run.Form1.show();
-    QVERIFY(ClickNamed(&run.Form1, "BitBtn1"));
-    QVERIFY(run.Form2.isVisible());
-    QCOMPARE(ShownHeadings(run.Form2), QStringList());
-
-    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
-    QCOMPARE(ShownHeadings(run.Form2), QStringList{Medium});
-    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
-    QCOMPARE(ShownHeadings(run.Form2), QStringList{Medium});
-    QCOMPARE(run.state.TallyDifference, 0);
-
-    // "Далее" on the open window leaves it as it is.
-    const QRect place = run.Form2.geometry();
-    QVERIFY(ClickNamed(&run.Form1, "BitBtn1"));
-    QVERIFY(run.Form2.isVisible());
-    QCOMPARE(run.Form2.geometry(), place);
-}
-
 // Odd items raise the difference and even ones lower it; each press shows the heading of
 // the difference at that moment, never one left from an earlier press.
-void TestSelfEsteemWindows::resultShowsOnlyTheCurrentHeading()
+void TestSelfEsteemWindows::resultShowsTheTextOfTheScore_data()
 {
-    TRun run;
-    run.Form1.show();
-    QVERIFY(ClickNamed(&run.Form1, "BitBtn1"));
-
-    AnswerYes(run.Form1, {1, 3, 5, 7, 9});
-    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
-    QCOMPARE(run.state.TallyDifference, 5);
-    QCOMPARE(ShownHeadings(run.Form2), QStringList{High});
-
-    AnswerYes(run.Form1, {2, 4, 6, 8, 10});
-    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
-    QCOMPARE(run.state.TallyDifference, 0);
-    QCOMPARE(ShownHeadings(run.Form2), QStringList{Medium});
-
-    AnswerYes(run.Form1, {12, 14, 16, 18, 20});
-    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
-    QCOMPARE(run.state.TallyDifference, -5);
-    QCOMPARE(ShownHeadings(run.Form2), QStringList{Low});
+    AddResultColumns();
+    QTest::newRow("high, then medium, then low")
+            << TResultSteps{{.Answers = Answers("Да", {1, 3, 5, 7, 9}), .Tallies = {5, 0}, .Text = "Panel3"},
+                            {.Answers = Answers("Да", {2, 4, 6, 8, 10}), .Tallies = {5, 5}, .Text = "Panel2"},
+                            {.Answers = Answers("Да", {12, 14, 16, 18, 20}), .Tallies = {5, 10},
+                             .Text = "Panel1"}};
 }
 
 void TestSelfEsteemWindows::answerProfileGetsItsHeading_data()
@@ -248,25 +210,6 @@ void TestSelfEsteemWindows::answerProfileGetsItsHeading()
     QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
     QCOMPARE(run.state.TallyDifference, difference);
     QCOMPARE(ShownHeadings(run.Form2), QStringList{heading});
-}
-
-void TestSelfEsteemWindows::exitHidesTheWindowAndKeepsItsHeading()
-{
-    TRun run;
-    run.Form1.show();
-    QVERIFY(ClickNamed(&run.Form1, "BitBtn1"));
-    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
-    QVERIFY(ClickNamed(&run.Form2, "BitBtn2"));
-    QVERIFY(!run.Form2.isVisible());
-    QVERIFY(run.Form1.isVisible());
-
-    QVERIFY(ClickNamed(&run.Form1, "BitBtn1"));
-    QVERIFY(run.Form2.isVisible());
-    QCOMPARE(ShownHeadings(run.Form2), QStringList{Medium});
-
-    run.Form2.close();
-    QVERIFY(!run.Form2.isVisible());
-    QCOMPARE(ShownHeadings(run.Form2), QStringList{Medium});
 }
 
 void TestSelfEsteemWindows::resetStartsOver_data()
@@ -316,17 +259,6 @@ void TestSelfEsteemWindows::resetStartsOver()
     QCOMPARE(run.state.EvenTally, 4);
     QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
     QCOMPARE(ShownHeadings(run.Form2), QStringList{Low});
-}
-
-void TestSelfEsteemWindows::exitCommandClosesTheQuestionnaire()
-{
-    TRun run;
-    run.Form1.show();
-    QVERIFY(ClickNamed(&run.Form1, "BitBtn1"));
-    QSignalSpy closed(&run.Form1, &TForm::Closed);
-    Named<QAction>(&run.Form1, "N2")->trigger();
-    QCOMPARE(closed.count(), 1);
-    QVERIFY(!run.Form1.isVisible());
 }
 
 void TestSelfEsteemWindows::controlsHaveTheirGeometryAndFont_data()
@@ -535,11 +467,6 @@ void TestSelfEsteemWindows::textsScaleWithTheScreen_data()
     QTest::newRow("next button") << false << "BitBtn1" << TFont{"MS Sans Serif", 24};
     QTest::newRow("result button") << true << "BitBtn1" << TFont{"MS Sans Serif", 13};
     QTest::newRow("exit button") << true << "BitBtn2" << TFont{"MS Sans Serif", 13};
-}
-
-void TestSelfEsteemWindows::cellsTellTheirItemAndAnswer_data()
-{
-    AddCellRows(60);
 }
 
 QTEST_MAIN(TestSelfEsteemWindows)

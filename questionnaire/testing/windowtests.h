@@ -1,15 +1,18 @@
 // The window tests that every questionnaire runs alike. A program's window test derives
-// from TWindowTests, hands it the program's description, fills the tables of the shared
-// test functions (a foo_data() of its own feeds the foo() here) and answers the few
-// questions below on what only its own windows know.
+// from TWindowTests, hands it the program's description and answers the few questions
+// below on what only its own windows know. Each shared test function has a table of its
+// own here, made from the description and the windows of a fresh run; a program gives a
+// foo_data() of its own, which feeds the foo() here instead, only where its rows differ.
 #pragma once
 
 #include "questionnaire/forms.h"
 #include "questionnaire/testing/description.h"
+#include "questionnaire/testing/scoringtests.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointF>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -18,6 +21,20 @@
 #include <vector>
 
 namespace questionnaire::testing {
+
+// One press of the result button, as resultShowsTheTextOfTheScore goes: the reset command
+// first where StartOver is set; then the answers, or where none are listed, answers to the
+// items not yet answered, top to bottom, each for the most points that keep every tally
+// within Tallies, until the tallies are Tallies; then the press, which shows Text alone
+// (nothing where it is empty).
+struct TResultStep
+{
+    bool StartOver = false;
+    TAnswers Answers;
+    QList<int> Tallies;
+    QString Text;
+};
+using TResultSteps = QList<TResultStep>;
 
 class TWindowTests : public QObject
 {
@@ -68,7 +85,10 @@ protected:
     // the texts share; empty if none is visible there.
     QString SeenText(const TForm &results) const;
 
-    // The tables of the shared test functions.
+    // The number of items, one answer holder each, on the questionnaire window of a fresh run.
+    int ItemsOnScreen() const;
+
+    // For the tables of the shared test functions.
     // cellsTellTheirItemAndAnswer, or any test of every cell: column cell, rows RadioButton1
     // to RadioButton<cells>.
     static void AddCellRows(int cells);
@@ -80,25 +100,55 @@ protected:
     // textsScaleWithTheScreen: columns results (the results window, else the questionnaire
     // window), name (of the control) and design (its font as designed).
     static void AddScaleColumns();
+    // resultShowsTheTextOfTheScore: column steps (TResultSteps), the presses in their order.
+    static void AddResultColumns();
 
 private slots:
     void initTestCase();
 
+    // Every cell of the table, one per item and answer column.
+    void cellsTellTheirItemAndAnswer_data();
     void cellsTellTheirItemAndAnswer();
     void itemsAreReadStatementFirst();
     void revealedResultIsAnnounced();
     void keyboardAloneFinishesTheQuestionnaire();
     void windowFitsTheScreenAndNextCanBeReached();
+    // Every item, with the view in the middle of the table.
+    void mouseAnswerLeavesTheViewWhereItIs_data();
     void mouseAnswerLeavesTheViewWhereItIs();
     void authorCommandShowsTheNote();
 
+    void nextBeforeAnyAnswerShowsNoText();
+    // One press for each score where the description's bands change the text, along each
+    // tally alone, from no answer to the most the key gives that tally.
+    void resultShowsTheTextOfTheScore_data();
+    void resultShowsTheTextOfTheScore();
+    // By the exit button and by the close box.
+    void resultsWindowHidesAndReopensAsItWas_data();
+    void resultsWindowHidesAndReopensAsItWas();
+    void lastResultTextLiesUppermost();
+    // By the menu's «Выход» and by the close box.
+    void closingTheQuestionnaireEndsTheRun_data();
+    void closingTheQuestionnaireEndsTheRun();
+
     void textsFitTheirControls();
+    // The first statement, the first column heading and the controls that the description
+    // names, each in the windows' default font.
+    void textsScaleWithTheScreen_data();
     void textsScaleWithTheScreen();
     void textsAreInCodePage1251();
 
 private:
+    // Answers to the items not yet answered, top to bottom, each for the most points that
+    // keep every tally within `to`, that bring the tallies from `from` to `to`; false, with
+    // the reason, where no such answers are found.
+    bool AnswersReaching(int items, const QSet<int> &answered, QList<int> from, const QList<int> &to,
+                         TAnswers *answers, QString *why) const;
+
     TProgramDescription m_program;
     QString m_authorshipNote;
 };
 
 } // namespace questionnaire::testing
+
+Q_DECLARE_METATYPE(questionnaire::testing::TResultStep)
