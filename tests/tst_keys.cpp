@@ -551,8 +551,9 @@ void TestKeys::keyboardFocusIsMarked()
     QCOMPARE(GrabAround(control, margin, &place), plain);
 
     if (cell) {
-        session.Key(Qt::Key_Right);
+        // Over to the first column and back, which every table of two columns or more has.
         session.Key(Qt::Key_Left);
+        session.Key(Qt::Key_Right);
     } else {
         session.Key(Qt::Key_Tab);
         for (int i = 0; i < 400 && QApplication::focusWidget() != control; ++i)
