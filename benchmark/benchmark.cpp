@@ -18,7 +18,7 @@
 #include "measure.h"
 #include "report.h"
 #include "startup.h"
-#include "questionnaire/forms.h"
+#include "questionnaire/windowlayer.h"
 
 #include <unistd.h>
 

@@ -5,7 +5,7 @@
 #include "clicker.h"
 #include "measure.h"
 #include "respondent.h"
-#include "questionnaire/forms.h"
+#include "questionnaire/windowlayer.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -21,7 +21,7 @@ namespace benchmark {
 
 using questionnaire::TForm;
 using questionnaire::testing::TProgramDescription;
-using questionnaire::testing::TProgramRun;
+using questionnaire::testing::TWindowsUnderTest;
 
 namespace {
 
@@ -51,14 +51,14 @@ int RunProgramChild(int argc, char *argv[], const TProgramDescription &program)
     questionnaire::RequireGraphicalSession(argv[0]);
     QApplication application(argc, argv);
     questionnaire::InitializeApplication();
-    const std::unique_ptr<TProgramRun> run = program.NewRun();
-    TForm &window = run->Questionnaire();
+    const std::unique_ptr<TWindowsUnderTest> windows = program.NewWindows();
+    TForm &window = windows->Questionnaire();
     TPaintProbe probe;
     probe.Watch(&window, [&window] {
         ReportPainted(window.Client()->findChildren<QWidget *>().size());
         window.close();
     });
-    return questionnaire::RunApplication(window);
+    return questionnaire::ExecApplication(window);
 }
 
 int RunFloorChild(int argc, char *argv[], int labels)

@@ -2,7 +2,7 @@
 #include "clicker.h"
 
 #include "measure.h"
-#include "questionnaire/forms.h"
+#include "questionnaire/windowlayer.h"
 
 #include <QAction>
 #include <QMenuBar>

@@ -5,7 +5,7 @@
 #include "clicker.h"
 #include "measure.h"
 #include "respondent.h"
-#include "questionnaire/forms.h"
+#include "questionnaire/windowlayer.h"
 
 #include <QAction>
 #include <QScrollArea>
@@ -18,7 +18,7 @@ namespace benchmark {
 
 using questionnaire::TForm;
 using questionnaire::testing::TProgramDescription;
-using questionnaire::testing::TProgramRun;
+using questionnaire::testing::TWindowsUnderTest;
 
 TInteraction MeasureInteraction(const TProgramDescription &program, int repetitions)
 {
@@ -33,8 +33,8 @@ TInteraction MeasureInteraction(const TProgramDescription &program, int repetiti
     // One cell of each item in turn, the item's row scrolled into view first; a fresh pair
     // of windows whenever every item has been answered.
     while (int(samples.Answer.size()) < repetitions) {
-        const std::unique_ptr<TProgramRun> run = program.NewRun();
-        TForm &questionnaire = run->Questionnaire();
+        const std::unique_ptr<TWindowsUnderTest> windows = program.NewWindows();
+        TForm &questionnaire = windows->Questionnaire();
         Open(questionnaire, onXServer);
         const auto holders = HoldersOf(questionnaire);
         for (std::size_t item = 0; item < holders.size() && int(samples.Answer.size()) < repetitions;
@@ -49,8 +49,8 @@ TInteraction MeasureInteraction(const TProgramDescription &program, int repetiti
     }
 
     const TAnswered answered = AnsweredRun(program, onXServer);
-    TForm &questionnaire = answered.Run->Questionnaire();
-    TForm &results = answered.Run->Results();
+    TForm &questionnaire = answered.Windows->Questionnaire();
+    TForm &results = answered.Windows->Results();
     const auto holders = HoldersOf(questionnaire);
     QWidget *next = questionnaire.findChild<QWidget *>(program.NextControl);
 

@@ -3,7 +3,7 @@
 
 #include "clicker.h"
 #include "measure.h"
-#include "questionnaire/forms.h"
+#include "questionnaire/windowlayer.h"
 
 #include <QWindow>
 
@@ -46,13 +46,13 @@ void AnswerAll(const std::vector<std::vector<QWidget *>> &holders)
 
 TAnswered AnsweredRun(const TProgramDescription &program, bool onXServer)
 {
-    TAnswered answered{program.NewRun()};
-    TForm &questionnaire = answered.Run->Questionnaire();
+    TAnswered answered{program.NewWindows()};
+    TForm &questionnaire = answered.Windows->Questionnaire();
     Open(questionnaire, onXServer);
     AnswerAll(HoldersOf(questionnaire));
     Click(questionnaire.findChild<QWidget *>(program.NextControl));
-    Open(answered.Run->Results(), onXServer);
-    answered.Result = answered.Run->Results().findChild<QWidget *>(program.ResultButton);
+    Open(answered.Windows->Results(), onXServer);
+    answered.Result = answered.Windows->Results().findChild<QWidget *>(program.ResultButton);
     return answered;
 }
 

@@ -29,7 +29,7 @@ void AnswerAll(const std::vector<std::vector<QWidget *>> &holders);
 // A fresh run with every item answered and its results window open.
 struct TAnswered
 {
-    std::unique_ptr<questionnaire::testing::TProgramRun> Run;
+    std::unique_ptr<questionnaire::testing::TWindowsUnderTest> Windows;
     QWidget *Result = nullptr;
 };
 

@@ -55,7 +55,7 @@ function(add_questionnaire program)
 
     add_library(${program}_windows STATIC Unit1.cpp Unit1.h Unit2.cpp Unit2.h)
     add_authorship_note(${program}_windows ${program} "${ARG_AUTHORSHIP_NOTE}")
-    target_link_libraries(${program}_windows PUBLIC ${program}_scoring questionnaire_forms)
+    target_link_libraries(${program}_windows PUBLIC ${program}_scoring questionnaire_windowlayer)
 
     add_executable(${program} main.cpp)
     target_link_libraries(${program} PRIVATE ${program}_windows)

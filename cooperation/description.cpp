@@ -38,7 +38,7 @@ TProgramDescription Description()
     program.ResetCommand = "N1";
     program.AuthorCommand = "N2";
     program.ResetHidesTexts = true;
-    program.NewRun = RunsOf<TScoreState, TForm1, TForm2>(ScoreOf<TScoreState>);
+    program.NewWindows = WindowsOf<TScoreState, TForm1, TForm2>(ScoreOf<TScoreState>);
     return program;
 }
 

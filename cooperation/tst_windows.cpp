@@ -3,7 +3,7 @@
 #include "authorship.h"
 #include "description.h"
 
-#include "questionnaire/run.h"
+#include "questionnaire/programwindows.h"
 #include "questionnaire/testing/controls.h"
 #include "questionnaire/testing/windowtests.h"
 
@@ -116,14 +116,14 @@ protected:
     // The whole table fits the window as designed, so the window is made smaller, as on a
     // small screen.
     QSize ScrollingSize() const override { return {600, 300}; }
-    QList<TResultLines> ResultLines() const override
+    QList<TResultTextShape> ResultTextShapes() const override
     {
         return {{"Memo1", {}, 4}, {"Memo2", {}, 3}, {"Memo3", {}, 4}};
     }
 
 private:
-    // One run of the program: a fresh score shared by fresh windows.
-    using TRun = TRunOf<TScoreState, TForm1, TForm2>;
+    // The program's windows: a fresh score shared by fresh windows.
+    using TWindows = TProgramWindows<TScoreState, TForm1, TForm2>;
 
 private slots:
     void layout_data();
@@ -228,10 +228,10 @@ void TestCooperationWindows::layout()
     QFETCH(QColor, textColour);
     QFETCH(QColor, background);
 
-    TRun run;
+    TWindows windows;
     QWidget *control = name.startsWith(QLatin1String("Form2/"))
-            ? Named<QWidget>(&run.Form2, name.section(QLatin1Char('/'), 1))
-            : Control(run.Form1, run.Form2, name);
+            ? Named<QWidget>(&windows.Form2, name.section(QLatin1Char('/'), 1))
+            : Control(windows.Form1, windows.Form2, name);
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), parent);
     QCOMPARE(control->geometry(), place);
@@ -254,20 +254,20 @@ void TestCooperationWindows::layout()
 
 void TestCooperationWindows::windowsHaveTheirPlaces()
 {
-    TRun run;
-    QVERIFY(Open(run.Form1));
-    QCOMPARE(run.Form1.windowTitle(), QStringLiteral("Сотрудничество"));
-    QTRY_COMPARE(run.Form1.frameGeometry(), Program().QuestionnaireOuter);
-    QCOMPARE(run.Form1.Client()->palette().color(QPalette::Window),
+    TWindows windows;
+    QVERIFY(Open(windows.Form1));
+    QCOMPARE(windows.Form1.windowTitle(), QStringLiteral("Сотрудничество"));
+    QTRY_COMPARE(windows.Form1.frameGeometry(), Program().QuestionnaireOuter);
+    QCOMPARE(windows.Form1.Client()->palette().color(QPalette::Window),
              QApplication::palette().color(QPalette::Midlight));
-    QVERIFY(run.Form2.isHidden());
-    QVERIFY(run.Form2.menuBar()->actions().isEmpty());
+    QVERIFY(windows.Form2.isHidden());
+    QVERIFY(windows.Form2.menuBar()->actions().isEmpty());
 
-    QVERIFY(ClickNamed(&run.Form1, "Button1"));
-    QVERIFY(QTest::qWaitForWindowExposed(&run.Form2));
-    QCOMPARE(run.Form2.windowTitle(), QStringLiteral("Form2"));
-    QTRY_COMPARE(run.Form2.frameGeometry(), QRect(401, 235, 317, 198));
-    QCOMPARE(run.Form2.Client()->palette().color(QPalette::Window),
+    QVERIFY(ClickNamed(&windows.Form1, "Button1"));
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.Form2));
+    QCOMPARE(windows.Form2.windowTitle(), QStringLiteral("Form2"));
+    QTRY_COMPARE(windows.Form2.frameGeometry(), QRect(401, 235, 317, 198));
+    QCOMPARE(windows.Form2.Client()->palette().color(QPalette::Window),
              QApplication::palette().color(QPalette::Button));
 }
 
@@ -281,49 +281,49 @@ void TestCooperationWindows::everyCellScoresItsColumnAndHidesItsItem_data()
 void TestCooperationWindows::everyCellScoresItsColumnAndHidesItsItem()
 {
     QFETCH(int, cell);
-    TRun run;
-    QVERIFY(Open(run.Form1));
-    QWidget *client = run.Form1.Client();
+    TWindows windows;
+    QVERIFY(Open(windows.Form1));
+    QWidget *client = windows.Form1.Client();
     auto *button = Named<TRadioButton>(client, QStringLiteral("RadioButton%1").arg(cell));
     QVERIFY(button);
 
-    const int column = ColumnOf(run.Form1, button);
-    const int item = ItemOfRow(run.Form1, button);
+    const int column = ColumnOf(windows.Form1, button);
+    const int item = ItemOfRow(windows.Form1, button);
     QCOMPARE(column, (cell - 1) % 7 + 1);
     QCOMPARE(item, (cell + 6) / 7);
 
     // The item's row is its holder and the statement panels beside it.
     QWidget *holder = button->parentWidget();
     QStringList rowPanels;
-    for (const QWidget *panel : StatementsBeside(Panels(run.Form1, 1, 13), holder, client))
+    for (const QWidget *panel : StatementsBeside(Panels(windows.Form1, 1, 13), holder, client))
         rowPanels << panel->objectName();
     QVERIFY(!rowPanels.isEmpty());
     // The first statement panel goes first, then the holder, then the rest.
     QStringList hideOrder{rowPanels.first(), holder->objectName()};
     hideOrder << rowPanels.mid(1);
 
-    const QList<QWidget *> panels = Panels(run.Form1, 1, 25);
+    const QList<QWidget *> panels = Panels(windows.Form1, 1, 25);
     THideRecorder recorder(panels);
     QTest::mouseClick(button, Qt::LeftButton);
 
     QVERIFY(button->Checked());
-    QCOMPARE(run.state.Score, Program().Points(item, column)[0]);
+    QCOMPARE(windows.state.Score, Program().Points(item, column)[0]);
     QCOMPARE(recorder.Hidden, hideOrder);
     for (QWidget *panel : panels)
         QCOMPARE(panel->isHidden(), hideOrder.contains(panel->objectName()));
     // Controls never move to fill the gap.
-    QCOMPARE(Named<QWidget>(&run.Form1, "Button1")->geometry(), QRect(0, 448, 905, 33));
+    QCOMPARE(Named<QWidget>(&windows.Form1, "Button1")->geometry(), QRect(0, 448, 905, 33));
 }
 
 void TestCooperationWindows::answeringEveryItemLeavesHeaderAndNext()
 {
-    TRun run;
-    QVERIFY(Open(run.Form1));
-    QVERIFY(ClickCells(run.Form1, MaximumCells));
-    QCOMPARE(run.state.Score, 36);
+    TWindows windows;
+    QVERIFY(Open(windows.Form1));
+    QVERIFY(ClickCells(windows.Form1, MaximumCells));
+    QCOMPARE(windows.state.Score, 36);
 
     QStringList shown;
-    for (const QObject *child : run.Form1.Client()->children()) {
+    for (const QObject *child : windows.Form1.Client()->children()) {
         const auto *widget = qobject_cast<const QWidget *>(child);
         if (widget && !widget->isHidden())
             shown << widget->objectName();
@@ -371,51 +371,51 @@ void TestCooperationWindows::startOverKeepsResultsWindowAsItWas_data()
 void TestCooperationWindows::startOverKeepsResultsWindowAsItWas()
 {
     QFETCH(bool, open);
-    TRun run;
-    QVERIFY(Open(run.Form1));
+    TWindows windows;
+    QVERIFY(Open(windows.Form1));
     // Item 1 "Всегда", item 6 "Часто", item 12 "Никогда".
-    QVERIFY(ClickCells(run.Form1, {7, 40, 78}));
-    QCOMPARE(run.state.Score, 8);
-    QVERIFY(ClickNamed(&run.Form1, "Button1"));
-    QVERIFY(QTest::qWaitForWindowExposed(&run.Form2));
-    QVERIFY(ClickNamed(&run.Form2, "Button1"));
-    auto *memo = Named<TMemo>(&run.Form2, QStringLiteral("Memo3"));
+    QVERIFY(ClickCells(windows.Form1, {7, 40, 78}));
+    QCOMPARE(windows.state.Score, 8);
+    QVERIFY(ClickNamed(&windows.Form1, "Button1"));
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.Form2));
+    QVERIFY(ClickNamed(&windows.Form2, "Button1"));
+    auto *memo = Named<TMemo>(&windows.Form2, QStringLiteral("Memo3"));
     const QStringList ownLines = memo->Lines();
     QTest::keyClicks(memo, QStringLiteral("ok! "));
     QCOMPARE(memo->Lines().first(), QStringLiteral("ok! ") + ownLines.first());
     if (!open)
-        QVERIFY(ClickNamed(&run.Form2, "Button2"));
+        QVERIFY(ClickNamed(&windows.Form2, "Button2"));
 
-    Named<QAction>(&run.Form1, "N1")->trigger();
+    Named<QAction>(&windows.Form1, "N1")->trigger();
 
-    QCOMPARE(run.state.Score, 0);
-    for (QWidget *panel : Panels(run.Form1, 1, 25))
+    QCOMPARE(windows.state.Score, 0);
+    for (QWidget *panel : Panels(windows.Form1, 1, 25))
         QVERIFY2(!panel->isHidden(), qPrintable(panel->objectName()));
-    for (const TRadioButton *cell : run.Form1.findChildren<TRadioButton *>())
+    for (const TRadioButton *cell : windows.Form1.findChildren<TRadioButton *>())
         QVERIFY2(!cell->Checked(), qPrintable(cell->objectName()));
-    QCOMPARE(ShownTexts(run.Form2), QStringList());
-    QCOMPARE(run.Form2.isVisible(), open);
-    QVERIFY(run.Form1.isVisible());
+    QCOMPARE(ShownTexts(windows.Form2), QStringList());
+    QCOMPARE(windows.Form2.isVisible(), open);
+    QVERIFY(windows.Form1.isVisible());
 
     if (!open) {
-        QVERIFY(ClickNamed(&run.Form1, "Button1"));
-        QVERIFY(QTest::qWaitForWindowExposed(&run.Form2));
-        QCOMPARE(ShownTexts(run.Form2), QStringList());
+        QVERIFY(ClickNamed(&windows.Form1, "Button1"));
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.Form2));
+        QCOMPARE(ShownTexts(windows.Form2), QStringList());
     }
     // An item answered before the reset counts again, and only the new answers count.
-    QVERIFY(ClickCells(run.Form1, {7}));
-    QCOMPARE(run.state.Score, 3);
-    QVERIFY(ClickNamed(&run.Form2, "Button1"));
-    QCOMPARE(SeenText(run.Form2), QStringLiteral("Memo3"));
+    QVERIFY(ClickCells(windows.Form1, {7}));
+    QCOMPARE(windows.state.Score, 3);
+    QVERIFY(ClickNamed(&windows.Form2, "Button1"));
+    QCOMPARE(SeenText(windows.Form2), QStringLiteral("Memo3"));
     // The next respondent reads the result's own lines, not what the last one typed.
     QCOMPARE(memo->Lines(), ownLines);
 }
 
 void TestCooperationWindows::menuCommandsInOrder()
 {
-    TRun run;
+    TWindows windows;
     QStringList names, captions;
-    for (const QAction *action : run.Form1.menuBar()->actions()) {
+    for (const QAction *action : windows.Form1.menuBar()->actions()) {
         names << action->objectName();
         captions << action->text();
         QVERIFY(!action->menu());

@@ -35,7 +35,7 @@ TProgramDescription Description()
     program.ExitButton = "Button2";
     program.ResultTexts = {"Memo1", "Memo2", "Memo3", "Memo4"};
     program.AuthorCommand = "N1";
-    program.NewRun = RunsOf<TScoreState, TForm1, TForm2>(ScoreOf<TScoreState>);
+    program.NewWindows = WindowsOf<TScoreState, TForm1, TForm2>(ScoreOf<TScoreState>);
     return program;
 }
 

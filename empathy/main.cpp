@@ -1,8 +1,8 @@
 #include "Unit1.h"
 #include "Unit2.h"
 
-#include "questionnaire/forms.h"
-#include "questionnaire/run.h"
+#include "questionnaire/windowlayer.h"
+#include "questionnaire/programwindows.h"
 
 #include <QApplication>
 
@@ -12,6 +12,6 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     questionnaire::InitializeApplication();
 
-    questionnaire::TRunOf<empathy::TScoreState, empathy::TForm1, empathy::TForm2> run;
-    return questionnaire::RunApplication(run.Form1);
+    questionnaire::TProgramWindows<empathy::TScoreState, empathy::TForm1, empathy::TForm2> windows;
+    return questionnaire::ExecApplication(windows.Form1);
 }

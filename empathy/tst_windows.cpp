@@ -3,7 +3,7 @@
 #include "authorship.h"
 #include "description.h"
 
-#include "questionnaire/run.h"
+#include "questionnaire/programwindows.h"
 #include "questionnaire/testing/controls.h"
 #include "questionnaire/testing/windowtests.h"
 
@@ -43,7 +43,7 @@ protected:
                 BesideInRow(StatementPanels(questionnaire), control, questionnaire.Client());
         return statement ? ItemOf(statement) : 0;
     }
-    QList<TResultLines> ResultLines() const override
+    QList<TResultTextShape> ResultTextShapes() const override
     {
         return {{"Memo1", "Высокий уровень эмпатии", 20},
                 {"Memo2", "Средний уровень эмпатии", 18},
@@ -53,8 +53,8 @@ protected:
     void CheckOwnTexts(const TForm &questionnaire, const TForm &results) const override;
 
 private:
-    // One run of the program: a fresh score shared by fresh windows.
-    using TRun = TRunOf<TScoreState, TForm1, TForm2>;
+    // The program's windows: a fresh score shared by fresh windows.
+    using TWindows = TProgramWindows<TScoreState, TForm1, TForm2>;
 
 private slots:
     void cellScoresItsColumnAndHidesItsRow_data();
@@ -99,24 +99,24 @@ void TestEmpathyWindows::cellScoresItsColumnAndHidesItsRow_data()
 void TestEmpathyWindows::cellScoresItsColumnAndHidesItsRow()
 {
     QFETCH(int, cell);
-    TRun run;
-    run.Form1.show();
-    const QWidget *client = run.Form1.Client();
-    auto *button = Named<TRadioButton>(&run.Form1, QStringLiteral("RadioButton%1").arg(cell));
+    TWindows windows;
+    windows.Form1.show();
+    const QWidget *client = windows.Form1.Client();
+    auto *button = Named<TRadioButton>(&windows.Form1, QStringLiteral("RadioButton%1").arg(cell));
     QVERIFY(button);
 
-    QVERIFY2(ColumnOf(run.Form1, button) > 0, "the cell's centre lies under no column heading");
-    QWidget *statement = BesideInRow(StatementPanels(run.Form1), button, client);
+    QVERIFY2(ColumnOf(windows.Form1, button) > 0, "the cell's centre lies under no column heading");
+    QWidget *statement = BesideInRow(StatementPanels(windows.Form1), button, client);
     QVERIFY2(statement, "no statement panel shares the cell's row");
     QWidget *holder = button->parentWidget();
-    const std::vector<int> points = PointsOf(run.Form1, button);
+    const std::vector<int> points = PointsOf(windows.Form1, button);
 
     QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(run.state.Score, points[0]);
+    QCOMPARE(windows.state.Score, points[0]);
 
     for (QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         const bool answered = control == statement || control == holder;
-        QVERIFY2(control->isVisibleTo(&run.Form1) != answered, qPrintable(control->objectName()));
+        QVERIFY2(control->isVisibleTo(&windows.Form1) != answered, qPrintable(control->objectName()));
     }
 }
 
@@ -138,22 +138,22 @@ void TestEmpathyWindows::answeringEveryItemLeavesHeadingsAndNext()
     QFETCH(QString, others);
     QFETCH(int, score);
     QFETCH(QString, text);
-    TRun run;
-    run.Form1.show();
+    TWindows windows;
+    windows.Form1.show();
     for (int item = 1; item <= ItemCount; ++item)
-        QVERIFY2(Answer(run.Form1, item, item == 1 ? first : others), qPrintable(QString::number(item)));
-    QCOMPARE(run.state.Score, score);
+        QVERIFY2(Answer(windows.Form1, item, item == 1 ? first : others), qPrintable(QString::number(item)));
+    QCOMPARE(windows.state.Score, score);
 
-    const QWidget *client = run.Form1.Client();
+    const QWidget *client = windows.Form1.Client();
     for (QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         const bool remains = control->y() == 0 || control->objectName() == QLatin1String("Button1");
         QVERIFY2(control->isVisible() == remains, qPrintable(control->objectName()));
     }
     QCOMPARE(client->size(), QSize(993, 1221));
 
-    QVERIFY(ClickNamed(&run.Form1, "Button1"));
-    QVERIFY(ClickNamed(&run.Form2, "Button1"));
-    QCOMPARE(ShownTexts(run.Form2), QStringList{text});
+    QVERIFY(ClickNamed(&windows.Form1, "Button1"));
+    QVERIFY(ClickNamed(&windows.Form2, "Button1"));
+    QCOMPARE(ShownTexts(windows.Form2), QStringList{text});
 }
 
 void TestEmpathyWindows::resultShowsTheTextOfTheScore_data()
@@ -176,29 +176,29 @@ void TestEmpathyWindows::resultShowsTheTextOfTheScore_data()
 
 void TestEmpathyWindows::nextLeavesAnOpenResultsWindowWhereItLies()
 {
-    TRun run;
-    run.Form1.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&run.Form1));
-    QVERIFY(ClickNamed(&run.Form1, "Button1"));
-    QVERIFY(QTest::qWaitForWindowExposed(&run.Form2));
+    TWindows windows;
+    windows.Form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.Form1));
+    QVERIFY(ClickNamed(&windows.Form1, "Button1"));
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.Form2));
 
     // Two windows of equal rank: neither owns the other, and the results window lies over
     // the questionnaire window's upper left part.
-    for (const QWidget *form : {static_cast<QWidget *>(&run.Form1), static_cast<QWidget *>(&run.Form2)}) {
+    for (const QWidget *form : {static_cast<QWidget *>(&windows.Form1), static_cast<QWidget *>(&windows.Form2)}) {
         QVERIFY(form->isWindow() && !form->parentWidget());
         QVERIFY(!form->windowHandle()->transientParent());
         QVERIFY(!form->windowFlags().testFlag(Qt::Tool));
     }
-    QTRY_VERIFY(run.Form1.frameGeometry().contains(run.Form2.frameGeometry()));
+    QTRY_VERIFY(windows.Form1.frameGeometry().contains(windows.Form2.frameGeometry()));
 
-    run.Form1.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&run.Form1));
-    const QRect place = run.Form2.frameGeometry();
-    QVERIFY(ClickNamed(&run.Form1, "Button1"));
+    windows.Form1.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&windows.Form1));
+    const QRect place = windows.Form2.frameGeometry();
+    QVERIFY(ClickNamed(&windows.Form1, "Button1"));
     QCoreApplication::processEvents();
-    QCOMPARE(QApplication::activeWindow(), &run.Form1);
-    QVERIFY(run.Form2.isVisible());
-    QCOMPARE(run.Form2.frameGeometry(), place);
+    QCOMPARE(QApplication::activeWindow(), &windows.Form1);
+    QVERIFY(windows.Form2.isVisible());
+    QCOMPARE(windows.Form2.frameGeometry(), place);
 }
 
 void TestEmpathyWindows::controlsHaveTheirGeometryAndLook_data()
@@ -266,8 +266,8 @@ void TestEmpathyWindows::controlsHaveTheirGeometryAndLook()
     QFETCH(QColor, color);
     QFETCH(QColor, background);
 
-    TRun run;
-    const TForm &form = results ? static_cast<TForm &>(run.Form2) : run.Form1;
+    TWindows windows;
+    const TForm &form = results ? static_cast<TForm &>(windows.Form2) : windows.Form1;
     auto *control = Named<QWidget>(&form, name);
     QVERIFY(control);
     QCOMPARE(QRect(control->mapTo(form.Client(), QPoint(0, 0)), control->size()), place);
@@ -285,15 +285,15 @@ void TestEmpathyWindows::controlsHaveTheirGeometryAndLook()
 
 void TestEmpathyWindows::cellCentresLieUnderTheirColumnHeadings()
 {
-    TRun run;
-    const QList<QWidget *> headings = ColumnHeadings(run.Form1);
+    TWindows windows;
+    const QList<QWidget *> headings = ColumnHeadings(windows.Form1);
     QCOMPARE(headings.size(), ColumnCount);
     // Cells 6h - 5 to 6h of holder Panel(36 + h) go left to right through the columns.
     for (int cell = 1; cell <= 216; ++cell) {
-        const auto *button = Named<TRadioButton>(&run.Form1, QStringLiteral("RadioButton%1").arg(cell));
+        const auto *button = Named<TRadioButton>(&windows.Form1, QStringLiteral("RadioButton%1").arg(cell));
         QVERIFY(button);
         QCOMPARE(button->parentWidget()->objectName(), QStringLiteral("Panel%1").arg(36 + (cell + 5) / 6));
-        const QWidget *heading = HeadingAbove(headings, button, run.Form1.Client());
+        const QWidget *heading = HeadingAbove(headings, button, windows.Form1.Client());
         QVERIFY2(heading, qPrintable(button->objectName()));
         QCOMPARE(heading->objectName(), QStringLiteral("Panel%1").arg(74 + (cell - 1) % 6));
         QVERIFY(button->text().isEmpty());
@@ -302,40 +302,40 @@ void TestEmpathyWindows::cellCentresLieUnderTheirColumnHeadings()
 
 void TestEmpathyWindows::windowsHaveTheirFrameCaptionAndMenu()
 {
-    TRun run;
-    run.Form1.show();
-    run.Form2.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&run.Form2));
-    QTRY_COMPARE(run.Form1.frameGeometry(), Program().QuestionnaireOuter);
-    QTRY_COMPARE(run.Form2.frameGeometry(), QRect(192, 114, 412, 340));
-    QCOMPARE(run.Form1.windowTitle(), QStringLiteral("Эмпатия"));
-    QCOMPARE(run.Form2.windowTitle(), QStringLiteral("Form2"));
-    QCOMPARE(run.Form1.Client()->size(), QSize(993, 1221));
-    QCOMPARE(run.Form2.Client()->size(), QSize(401, 305));
+    TWindows windows;
+    windows.Form1.show();
+    windows.Form2.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.Form2));
+    QTRY_COMPARE(windows.Form1.frameGeometry(), Program().QuestionnaireOuter);
+    QTRY_COMPARE(windows.Form2.frameGeometry(), QRect(192, 114, 412, 340));
+    QCOMPARE(windows.Form1.windowTitle(), QStringLiteral("Эмпатия"));
+    QCOMPARE(windows.Form2.windowTitle(), QStringLiteral("Form2"));
+    QCOMPARE(windows.Form1.Client()->size(), QSize(993, 1221));
+    QCOMPARE(windows.Form2.Client()->size(), QSize(401, 305));
 
-    QCOMPARE(MenuCommands(run.Form1), (QStringList{"N1 Автор", "N2 Выход"}));
-    QVERIFY(run.Form2.menuWidget() == nullptr);
+    QCOMPARE(MenuCommands(windows.Form1), (QStringList{"N1 Автор", "N2 Выход"}));
+    QVERIFY(windows.Form2.menuWidget() == nullptr);
 }
 
 void TestEmpathyWindows::windowOpensScrolledToTheBottom()
 {
-    TRun run;
-    run.Form1.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&run.Form1));
-    const QScrollArea *box = run.Form1.ScrollBox();
+    TWindows windows;
+    windows.Form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.Form1));
+    const QScrollArea *box = windows.Form1.ScrollBox();
     const QScrollBar *bar = box->verticalScrollBar();
     const int view = box->viewport()->height();
     QCOMPARE(bar->maximum(), 1221 - view);
     // Asked for at 645 and lowered to the end of the range.
     QVERIFY(bar->maximum() < 645);
     QCOMPARE(bar->value(), bar->maximum());
-    QCOMPARE(-run.Form1.Client()->y(), bar->value());
+    QCOMPARE(-windows.Form1.Client()->y(), bar->value());
     QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
 
     // "Далее >>>" ends at the bottom of the view, and the heading row lies above it.
-    QCOMPARE(Named<QWidget>(&run.Form1, "Button1")->geometry().bottom(), bar->value() + view - 1);
-    QVERIFY(Named<QWidget>(&run.Form1, "Panel73")->geometry().bottom() < bar->value());
-    QVERIFY(Named<QWidget>(&run.Form1, "Panel20")->geometry().top() >= bar->value());
+    QCOMPARE(Named<QWidget>(&windows.Form1, "Button1")->geometry().bottom(), bar->value() + view - 1);
+    QVERIFY(Named<QWidget>(&windows.Form1, "Panel73")->geometry().bottom() < bar->value());
+    QVERIFY(Named<QWidget>(&windows.Form1, "Panel20")->geometry().top() >= bar->value());
 }
 
 void TestEmpathyWindows::textsScaleWithTheScreen_data()

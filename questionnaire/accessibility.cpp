@@ -1,6 +1,6 @@
 // What assistive technology sees of the windows: reading order, accessible interfaces, names.
-#include "forms.h"
-#include "forms_p.h"
+#include "windowlayer.h"
+#include "windowlayer_p.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,5 +1,5 @@
 // Start-up and run of a program: title, message box, translations, look, event loop.
-#include "forms.h"
+#include "windowlayer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -248,7 +248,7 @@ void InitializeApplication()
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-int RunApplication(TForm &mainForm)
+int ExecApplication(TForm &mainForm)
 {
     QObject::connect(&mainForm, &TForm::Closed, qApp, [] {
         for (QWidget *window : QApplication::topLevelWidgets())

@@ -1,6 +1,6 @@
 // The controls of the windows, and the renderings they keep of what the style draws for them.
-#include "forms.h"
-#include "forms_p.h"
+#include "windowlayer.h"
+#include "windowlayer_p.h"
 
 #include <QHash>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // The keyboard focus: how it was reached, whether the respondent can see it, its mark, the
 // moves between answer rows, and the keys held across windows.
-#include "forms.h"
-#include "forms_p.h"
+#include "windowlayer.h"
+#include "windowlayer_p.h"
 
 #include <QApplication>
 #include <QFocusFrame>

@@ -4,7 +4,7 @@
 // TResultsForm with its design and keeps its own handlers, which call what is here.
 #pragma once
 
-#include "forms.h"
+#include "windowlayer.h"
 
 #include <QShortcut>
 

@@ -1,6 +1,6 @@
 // What a screen reader is told by the window layer: announcements, the focus a window
 // opens with, answer confirmations and result text boxes.
-#include "forms.h"
+#include "windowlayer.h"
 #include "questionnaire/testing/accessibility.h"
 #include "questionnaire/testing/controls.h"
 #include "questionnaire/testing/windowsystem.h"

@@ -2,7 +2,7 @@
 // decoder without any image-format plugin, and the window icon, drawn at build time, as Qt
 // would draw the program's SVG icon for a window; the toolkit's texts in Russian, the
 // message box, and the run that the main window's closing ends.
-#include "forms.h"
+#include "windowlayer.h"
 #include "questionnaire/testing/windowsystem.h"
 #include "tst_layerfixtures.h"
 
@@ -132,7 +132,7 @@ void TestApplication::closingMainWindowEndsTheRun()
         main.close();
     });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
-    QCOMPARE(RunApplication(main), 0);
+    QCOMPARE(ExecApplication(main), 0);
     QVERIFY(!other.isVisible());
     QVERIFY(!main.isVisible());
 }

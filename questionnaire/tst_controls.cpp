@@ -1,6 +1,6 @@
 // The controls: answer cells and their clicks, panels, the order memos stack in, and the
 // renderings that cells and holders keep of what the style draws for them.
-#include "forms.h"
+#include "windowlayer.h"
 #include "questionnaire/testing/keys.h"
 #include "questionnaire/testing/windowsystem.h"
 #include "tst_layerfixtures.h"

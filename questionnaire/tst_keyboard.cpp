@@ -1,7 +1,7 @@
 // The keys: Return and Enter on a focused button, the window's key commands and what gives
 // way to them, a key held down, and Space on a cell whose focus the respondent may not have
 // seen.
-#include "forms.h"
+#include "windowlayer.h"
 #include "questionnaire/testing/keys.h"
 #include "questionnaire/testing/views.h"
 #include "questionnaire/testing/windowsystem.h"

@@ -2,7 +2,7 @@
 // three answer cells.
 #pragma once
 
-#include "forms.h"
+#include "windowlayer.h"
 
 #include <QPoint>
 #include <QRect>

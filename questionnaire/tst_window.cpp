@@ -1,7 +1,7 @@
 // The window: its outer geometry and where it lies, the scroll box and the view it opens
 // with, fitting into the screen, fonts that follow the window's screen, and the repaint
 // hold.
-#include "forms.h"
+#include "windowlayer.h"
 #include "questionnaire/testing/windowsystem.h"
 #include "tst_layerfixtures.h"
 

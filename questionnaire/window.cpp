@@ -1,6 +1,6 @@
 // The window: its scroll box and focus follower, its geometry, and the repaint hold.
-#include "forms.h"
-#include "forms_p.h"
+#include "windowlayer.h"
+#include "windowlayer_p.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,7 +4,7 @@
 
 #include "scoring.h"
 
-#include "questionnaire/forms.h"
+#include "questionnaire/windowlayer.h"
 
 #include <array>
 

@@ -33,7 +33,7 @@ TProgramDescription Description()
     program.ResetHidesTexts = true;
     // Return on the window, where no control takes it, does what the "Далее" panel does.
     program.ReturnIsNext = true;
-    program.NewRun = RunsOf<TScoreState, TForm1, TForm2>(ScoreOf<TScoreState>);
+    program.NewWindows = WindowsOf<TScoreState, TForm1, TForm2>(ScoreOf<TScoreState>);
     return program;
 }
 

@@ -3,7 +3,7 @@
 #include "authorship.h"
 #include "description.h"
 
-#include "questionnaire/run.h"
+#include "questionnaire/programwindows.h"
 #include "questionnaire/testing/controls.h"
 #include "questionnaire/testing/windowtests.h"
 
@@ -55,7 +55,7 @@ protected:
     {
         return BesideInRow(NumberCells(questionnaire), holder->findChild<QWidget *>(), questionnaire.Client());
     }
-    QList<TResultLines> ResultLines() const override
+    QList<TResultTextShape> ResultTextShapes() const override
     {
         // Memo2's opening keeps its blank before the full stop, as the text was designed.
         return {{"Memo1", "Высокий уровень самооценки.", 4},
@@ -64,8 +64,8 @@ protected:
     }
 
 private:
-    // One run of the program: a fresh score shared by fresh windows.
-    using TRun = TRunOf<TScoreState, TForm1, TForm2>;
+    // The program's windows: a fresh score shared by fresh windows.
+    using TWindows = TProgramWindows<TScoreState, TForm1, TForm2>;
 
 private slots:
     void cellScoresItsColumnAndHidesItsRow_data();
@@ -93,39 +93,39 @@ void TestSelfAssessmentWindows::cellScoresItsColumnAndHidesItsRow_data()
 void TestSelfAssessmentWindows::cellScoresItsColumnAndHidesItsRow()
 {
     QFETCH(int, cell);
-    TRun run;
-    run.Form1.show();
-    const QWidget *client = run.Form1.Client();
-    auto *button = Named<TRadioButton>(&run.Form1, QStringLiteral("RadioButton%1").arg(cell));
+    TWindows windows;
+    windows.Form1.show();
+    const QWidget *client = windows.Form1.Client();
+    auto *button = Named<TRadioButton>(&windows.Form1, QStringLiteral("RadioButton%1").arg(cell));
     QVERIFY(button);
 
-    QVERIFY2(ColumnOf(run.Form1, button) > 0, "the cell's centre lies under no column heading");
-    QWidget *number = BesideInRow(NumberCells(run.Form1), button, client);
-    QWidget *statement = BesideInRow(StatementPanels(run.Form1), button, client);
+    QVERIFY2(ColumnOf(windows.Form1, button) > 0, "the cell's centre lies under no column heading");
+    QWidget *number = BesideInRow(NumberCells(windows.Form1), button, client);
+    QWidget *statement = BesideInRow(StatementPanels(windows.Form1), button, client);
     QVERIFY(number && statement);
     QWidget *holder = button->parentWidget();
-    const std::vector<int> points = PointsOf(run.Form1, button);
+    const std::vector<int> points = PointsOf(windows.Form1, button);
 
     QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(run.state.Score, points[0]);
+    QCOMPARE(windows.state.Score, points[0]);
 
     for (QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         const bool answered = control == statement || control == holder;
-        QVERIFY2(control->isVisibleTo(&run.Form1) != answered, qPrintable(control->objectName()));
+        QVERIFY2(control->isVisibleTo(&windows.Form1) != answered, qPrintable(control->objectName()));
     }
     QVERIFY(number->isVisible());
 }
 
 void TestSelfAssessmentWindows::answeringEveryItemLeavesNumbersAndBars()
 {
-    TRun run;
-    run.Form1.show();
+    TWindows windows;
+    windows.Form1.show();
     for (int holder = 1; holder <= 32; ++holder)
-        QVERIFY(ClickNamed(&run.Form1, QStringLiteral("RadioButton%1").arg(5 * holder - 4)));
-    QCOMPARE(run.state.Score, 32 * 4);
-    const QWidget *client = run.Form1.Client();
+        QVERIFY(ClickNamed(&windows.Form1, QStringLiteral("RadioButton%1").arg(5 * holder - 4)));
+    QCOMPARE(windows.state.Score, 32 * 4);
+    const QWidget *client = windows.Form1.Client();
     for (QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        const bool remains = NumberCells(run.Form1).contains(control) || control->y() == 0
+        const bool remains = NumberCells(windows.Form1).contains(control) || control->y() == 0
                 || control->objectName() == QLatin1String("Panel72");
         QVERIFY2(control->isVisible() == remains, qPrintable(control->objectName()));
     }
@@ -161,39 +161,39 @@ void TestSelfAssessmentWindows::resetStartsOver_data()
 void TestSelfAssessmentWindows::resetStartsOver()
 {
     QFETCH(bool, resultsOpen);
-    TRun run;
-    run.Form1.show();
-    QVERIFY(ClickNamed(&run.Form1, "Panel72"));
+    TWindows windows;
+    windows.Form1.show();
+    QVERIFY(ClickNamed(&windows.Form1, "Panel72"));
     for (const char *cell : {"RadioButton1", "RadioButton8", "RadioButton66", "RadioButton160"})
-        QVERIFY(ClickNamed(&run.Form1, cell));
-    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
-    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo1"});
-    TMemo *memo = run.Form2.ResultText(TResultText::Memo1);
+        QVERIFY(ClickNamed(&windows.Form1, cell));
+    QVERIFY(ClickNamed(&windows.Form2, "BitBtn1"));
+    QCOMPARE(ShownTexts(windows.Form2), QStringList{"Memo1"});
+    TMemo *memo = windows.Form2.ResultText(TResultText::Memo1);
     const QStringList ownLines = memo->Lines();
     QTest::keyClicks(memo, QStringLiteral("ok! "));
     QCOMPARE(memo->Lines().first(), QStringLiteral("ok! ") + ownLines.first());
     if (!resultsOpen)
-        QVERIFY(ClickNamed(&run.Form2, "BitBtn3"));
-    const int scroll = run.Form1.ScrollBox()->verticalScrollBar()->value();
+        QVERIFY(ClickNamed(&windows.Form2, "BitBtn3"));
+    const int scroll = windows.Form1.ScrollBox()->verticalScrollBar()->value();
 
-    Named<QAction>(&run.Form1, "N1")->trigger();
+    Named<QAction>(&windows.Form1, "N1")->trigger();
 
-    QCOMPARE(run.state.Score, 0);
-    QCOMPARE(run.Form2.isVisible(), resultsOpen);
-    QCOMPARE(ShownTexts(run.Form2), QStringList());
-    for (QWidget *control : run.Form1.Client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        QVERIFY2(control->isVisibleTo(&run.Form1), qPrintable(control->objectName()));
-    for (const TRadioButton *cell : run.Form1.findChildren<TRadioButton *>())
+    QCOMPARE(windows.state.Score, 0);
+    QCOMPARE(windows.Form2.isVisible(), resultsOpen);
+    QCOMPARE(ShownTexts(windows.Form2), QStringList());
+    for (QWidget *control : windows.Form1.Client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(control->isVisibleTo(&windows.Form1), qPrintable(control->objectName()));
+    for (const TRadioButton *cell : windows.Form1.findChildren<TRadioButton *>())
         QVERIFY2(!cell->Checked(), qPrintable(cell->objectName()));
-    QCOMPARE(run.Form1.ScrollBox()->verticalScrollBar()->value(), scroll);
+    QCOMPARE(windows.Form1.ScrollBox()->verticalScrollBar()->value(), scroll);
 
     // Every cell answers again, and counts from zero; the same level comes back in its own
     // lines, not in what the last respondent typed.
-    QVERIFY(ClickNamed(&run.Form1, "RadioButton9"));
-    QCOMPARE(run.state.Score, 1);
-    QVERIFY(ClickNamed(&run.Form1, "Panel72"));
-    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
-    QCOMPARE(ShownTexts(run.Form2), QStringList{"Memo1"});
+    QVERIFY(ClickNamed(&windows.Form1, "RadioButton9"));
+    QCOMPARE(windows.state.Score, 1);
+    QVERIFY(ClickNamed(&windows.Form1, "Panel72"));
+    QVERIFY(ClickNamed(&windows.Form2, "BitBtn1"));
+    QCOMPARE(ShownTexts(windows.Form2), QStringList{"Memo1"});
     QCOMPARE(memo->Lines(), ownLines);
 }
 
@@ -249,8 +249,8 @@ void TestSelfAssessmentWindows::controlsHaveTheirGeometryAndFont()
     QFETCH(bool, bold);
     QFETCH(QColor, color);
 
-    TRun run;
-    const TForm &form = results ? static_cast<TForm &>(run.Form2) : run.Form1;
+    TWindows windows;
+    const TForm &form = results ? static_cast<TForm &>(windows.Form2) : windows.Form1;
     auto *control = Named<QWidget>(&form, name);
     QVERIFY(control);
     QCOMPARE(QRect(control->mapTo(form.Client(), QPoint(0, 0)), control->size()), place);
@@ -264,28 +264,28 @@ void TestSelfAssessmentWindows::controlsHaveTheirGeometryAndFont()
 
 void TestSelfAssessmentWindows::windowsHaveTheirFrameCaptionAndMenu()
 {
-    TRun run;
-    run.Form1.show();
-    run.Form2.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&run.Form2));
-    QTRY_COMPARE(run.Form1.frameGeometry(), Program().QuestionnaireOuter);
-    QTRY_COMPARE(run.Form2.frameGeometry(), QRect(380, 183, 380, 256));
-    QVERIFY(run.Form1.windowFlags().testFlag(Qt::Tool));
-    QVERIFY(!run.Form2.windowFlags().testFlag(Qt::Tool));
-    QCOMPARE(run.Form1.windowTitle(), QStringLiteral("\"САМООЦЕНКА ЛИЧНОСТИ СТАРШЕКЛАСНИКА\""));
-    QCOMPARE(run.Form2.windowTitle(), QStringLiteral("Результаты тестирования"));
-    QCOMPARE(run.Form1.Client()->size(), QSize(793, 847));
+    TWindows windows;
+    windows.Form1.show();
+    windows.Form2.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.Form2));
+    QTRY_COMPARE(windows.Form1.frameGeometry(), Program().QuestionnaireOuter);
+    QTRY_COMPARE(windows.Form2.frameGeometry(), QRect(380, 183, 380, 256));
+    QVERIFY(windows.Form1.windowFlags().testFlag(Qt::Tool));
+    QVERIFY(!windows.Form2.windowFlags().testFlag(Qt::Tool));
+    QCOMPARE(windows.Form1.windowTitle(), QStringLiteral("\"САМООЦЕНКА ЛИЧНОСТИ СТАРШЕКЛАСНИКА\""));
+    QCOMPARE(windows.Form2.windowTitle(), QStringLiteral("Результаты тестирования"));
+    QCOMPARE(windows.Form1.Client()->size(), QSize(793, 847));
 
-    QCOMPARE(MenuCommands(run.Form1), (QStringList{"N1 Новое тестирование", "N3 Автор", "N2 Выход"}));
-    QVERIFY(run.Form2.menuWidget() == nullptr);
+    QCOMPARE(MenuCommands(windows.Form1), (QStringList{"N1 Новое тестирование", "N3 Автор", "N2 Выход"}));
+    QVERIFY(windows.Form2.menuWidget() == nullptr);
 }
 
 void TestSelfAssessmentWindows::windowOpensScrolledDown()
 {
-    TRun run;
-    run.Form1.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&run.Form1));
-    const QScrollArea *box = run.Form1.ScrollBox();
+    TWindows windows;
+    windows.Form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.Form1));
+    const QScrollArea *box = windows.Form1.ScrollBox();
     const QScrollBar *bar = box->verticalScrollBar();
     QCOMPARE(bar->maximum(), 847 - box->viewport()->height());
     // The window opens at 212, lowered to the end of the range where the window system's
@@ -293,9 +293,9 @@ void TestSelfAssessmentWindows::windowOpensScrolledDown()
     const int expected = qMin(212, bar->maximum());
     QVERIFY(expected > 180);
     QCOMPARE(bar->value(), expected);
-    QCOMPARE(-run.Form1.Client()->y(), expected);
+    QCOMPARE(-windows.Form1.Client()->y(), expected);
     // The header row lies above the view.
-    QVERIFY(Named<QWidget>(&run.Form1, "Panel1")->geometry().bottom() < expected);
+    QVERIFY(Named<QWidget>(&windows.Form1, "Panel1")->geometry().bottom() < expected);
 }
 
 void TestSelfAssessmentWindows::textsScaleWithTheScreen_data()
@@ -314,9 +314,9 @@ void TestSelfAssessmentWindows::textsScaleWithTheScreen_data()
 
 void TestSelfAssessmentWindows::nextBarIsAButtonTheKeyboardReaches()
 {
-    TRun run;
-    run.Form1.show();
-    auto *next = Named<QWidget>(&run.Form1, "Panel72");
+    TWindows windows;
+    windows.Form1.show();
+    auto *next = Named<QWidget>(&windows.Form1, "Panel72");
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(next);
     QCOMPARE(accessible->role(), QAccessible::Button);
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Далее"));
@@ -326,10 +326,10 @@ void TestSelfAssessmentWindows::nextBarIsAButtonTheKeyboardReaches()
     QVERIFY(actions);
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(run.Form2.isVisible());
+    QVERIFY(windows.Form2.isVisible());
 
     // The headings next to it are texts, not buttons.
-    QCOMPARE(QAccessible::queryAccessibleInterface(Named<QWidget>(&run.Form1, "Panel67"))->role(),
+    QCOMPARE(QAccessible::queryAccessibleInterface(Named<QWidget>(&windows.Form1, "Panel67"))->role(),
              QAccessible::StaticText);
 }
 

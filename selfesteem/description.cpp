@@ -45,7 +45,7 @@ TProgramDescription Description()
     program.AuthorCommand = "N1";
     program.ResetHidesResultsWindow = true;
     program.ResetHidesTexts = true;
-    program.NewRun = RunsOf<TScoreState, TForm1, TForm2>(TalliesOf);
+    program.NewWindows = WindowsOf<TScoreState, TForm1, TForm2>(TalliesOf);
     return program;
 }
 

@@ -3,7 +3,7 @@
 #include "authorship.h"
 #include "description.h"
 
-#include "questionnaire/run.h"
+#include "questionnaire/programwindows.h"
 #include "questionnaire/testing/controls.h"
 #include "questionnaire/testing/views.h"
 #include "questionnaire/testing/windowsystem.h"
@@ -64,8 +64,8 @@ protected:
     void CheckOwnTexts(const TForm &questionnaire, const TForm &results) const override;
 
 private:
-    // One run of the program: fresh tallies shared by fresh windows.
-    using TRun = TRunOf<TScoreState, TForm1, TForm2>;
+    // The program's windows: fresh tallies shared by fresh windows.
+    using TWindows = TProgramWindows<TScoreState, TForm1, TForm2>;
 
     // Clicks the cell under "Да" of each item.
     void AnswerYes(const TForm1 &form, std::initializer_list<int> items) const;
@@ -109,45 +109,45 @@ void TestSelfEsteemWindows::cellCountsItsColumnAndHidesItsRow_data()
 void TestSelfEsteemWindows::cellCountsItsColumnAndHidesItsRow()
 {
     QFETCH(int, cell);
-    TRun run;
-    run.Form1.show();
-    const QWidget *client = run.Form1.Client();
-    auto *button = Named<TRadioButton>(&run.Form1, QStringLiteral("RadioButton%1").arg(cell));
+    TWindows windows;
+    windows.Form1.show();
+    const QWidget *client = windows.Form1.Client();
+    auto *button = Named<TRadioButton>(&windows.Form1, QStringLiteral("RadioButton%1").arg(cell));
     QVERIFY(button);
 
-    QVERIFY2(ColumnOf(run.Form1, button) > 0, "the cell's centre lies under no column heading");
-    QWidget *statement = BesideInRow(StatementPanels(run.Form1), button, client);
+    QVERIFY2(ColumnOf(windows.Form1, button) > 0, "the cell's centre lies under no column heading");
+    QWidget *statement = BesideInRow(StatementPanels(windows.Form1), button, client);
     QVERIFY(statement);
     QWidget *holder = button->parentWidget();
-    const std::vector<int> points = PointsOf(run.Form1, button);
+    const std::vector<int> points = PointsOf(windows.Form1, button);
 
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(button->Checked());
-    QCOMPARE(run.state.OddTally, points[0]);
-    QCOMPARE(run.state.EvenTally, points[1]);
-    QCOMPARE(run.state.TallyDifference, 0);
+    QCOMPARE(windows.state.OddTally, points[0]);
+    QCOMPARE(windows.state.EvenTally, points[1]);
+    QCOMPARE(windows.state.TallyDifference, 0);
 
     for (QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         const bool answered = control == statement || control == holder;
-        QVERIFY2(control->isVisibleTo(&run.Form1) != answered, qPrintable(control->objectName()));
+        QVERIFY2(control->isVisibleTo(&windows.Form1) != answered, qPrintable(control->objectName()));
     }
 }
 
 void TestSelfEsteemWindows::answeringEveryItemLeavesHeaderAndButton()
 {
-    TRun run;
-    run.Form1.show();
-    AnswerYes(run.Form1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
-    QCOMPARE(run.state.OddTally, 10);
-    QCOMPARE(run.state.EvenTally, 10);
-    for (QWidget *control : run.Form1.Client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    TWindows windows;
+    windows.Form1.show();
+    AnswerYes(windows.Form1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+    QCOMPARE(windows.state.OddTally, 10);
+    QCOMPARE(windows.state.EvenTally, 10);
+    for (QWidget *control : windows.Form1.Client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         const bool remains = control->y() == 0 || control->objectName() == QLatin1String("BitBtn1");
         QVERIFY2(control->isVisible() == remains, qPrintable(control->objectName()));
     }
 
-    QVERIFY(ClickNamed(&run.Form1, "BitBtn1"));
-    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
-    QCOMPARE(ShownHeadings(run.Form2), QStringList{Medium});
+    QVERIFY(ClickNamed(&windows.Form1, "BitBtn1"));
+    QVERIFY(ClickNamed(&windows.Form2, "BitBtn1"));
+    QCOMPARE(ShownHeadings(windows.Form2), QStringList{Medium});
 }
 
 void TestSelfEsteemWindows::AnswerYes(const TForm1 &form, std::initializer_list<int> items) const
@@ -199,17 +199,17 @@ void TestSelfEsteemWindows::answerProfileGetsItsHeading()
     QFETCH(QList<int>, dontKnow);
     QFETCH(int, difference);
     QFETCH(QString, heading);
-    TRun run;
-    run.Form1.show();
+    TWindows windows;
+    windows.Form1.show();
     const QList<QPair<QString, QList<int>>> answers{{"Да", yes}, {"Нет", no}, {"Не знаю", dontKnow}};
     for (const auto &[column, items] : answers) {
         for (int item : items)
-            QVERIFY2(Answer(run.Form1, item, column), qPrintable(QString::number(item)));
+            QVERIFY2(Answer(windows.Form1, item, column), qPrintable(QString::number(item)));
     }
-    QVERIFY(ClickNamed(&run.Form1, "BitBtn1"));
-    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
-    QCOMPARE(run.state.TallyDifference, difference);
-    QCOMPARE(ShownHeadings(run.Form2), QStringList{heading});
+    QVERIFY(ClickNamed(&windows.Form1, "BitBtn1"));
+    QVERIFY(ClickNamed(&windows.Form2, "BitBtn1"));
+    QCOMPARE(windows.state.TallyDifference, difference);
+    QCOMPARE(ShownHeadings(windows.Form2), QStringList{heading});
 }
 
 void TestSelfEsteemWindows::resetStartsOver_data()
@@ -222,43 +222,43 @@ void TestSelfEsteemWindows::resetStartsOver_data()
 void TestSelfEsteemWindows::resetStartsOver()
 {
     QFETCH(bool, resultsOpen);
-    TRun run;
-    run.Form1.show();
-    QVERIFY(ClickNamed(&run.Form1, "BitBtn1"));
-    AnswerYes(run.Form1, {1, 3, 5, 7, 2});
-    QVERIFY(Answer(run.Form1, 20, QStringLiteral("Нет")));
-    QVERIFY(Answer(run.Form1, 9, QStringLiteral("Не знаю")));
-    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
-    QCOMPARE(ShownHeadings(run.Form2), QStringList{Medium});
+    TWindows windows;
+    windows.Form1.show();
+    QVERIFY(ClickNamed(&windows.Form1, "BitBtn1"));
+    AnswerYes(windows.Form1, {1, 3, 5, 7, 2});
+    QVERIFY(Answer(windows.Form1, 20, QStringLiteral("Нет")));
+    QVERIFY(Answer(windows.Form1, 9, QStringLiteral("Не знаю")));
+    QVERIFY(ClickNamed(&windows.Form2, "BitBtn1"));
+    QCOMPARE(ShownHeadings(windows.Form2), QStringList{Medium});
     if (!resultsOpen)
-        QVERIFY(ClickNamed(&run.Form2, "BitBtn2"));
-    const QPoint scroll(run.Form1.ScrollBox()->horizontalScrollBar()->value(),
-                        run.Form1.ScrollBox()->verticalScrollBar()->value());
+        QVERIFY(ClickNamed(&windows.Form2, "BitBtn2"));
+    const QPoint scroll(windows.Form1.ScrollBox()->horizontalScrollBar()->value(),
+                        windows.Form1.ScrollBox()->verticalScrollBar()->value());
 
-    Named<QAction>(&run.Form1, "N3")->trigger();
+    Named<QAction>(&windows.Form1, "N3")->trigger();
 
-    QCOMPARE(run.state.OddTally, 0);
-    QCOMPARE(run.state.EvenTally, 0);
-    QCOMPARE(run.state.TallyDifference, 0);
-    QVERIFY(!run.Form2.isVisible());
-    QCOMPARE(ShownHeadings(run.Form2), QStringList());
-    for (QWidget *control : run.Form1.Client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        QVERIFY2(control->isVisibleTo(&run.Form1), qPrintable(control->objectName()));
-    for (const TRadioButton *cell : run.Form1.findChildren<TRadioButton *>())
+    QCOMPARE(windows.state.OddTally, 0);
+    QCOMPARE(windows.state.EvenTally, 0);
+    QCOMPARE(windows.state.TallyDifference, 0);
+    QVERIFY(!windows.Form2.isVisible());
+    QCOMPARE(ShownHeadings(windows.Form2), QStringList());
+    for (QWidget *control : windows.Form1.Client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(control->isVisibleTo(&windows.Form1), qPrintable(control->objectName()));
+    for (const TRadioButton *cell : windows.Form1.findChildren<TRadioButton *>())
         QVERIFY2(!cell->Checked(), qPrintable(cell->objectName()));
-    QCOMPARE(QPoint(run.Form1.ScrollBox()->horizontalScrollBar()->value(),
-                    run.Form1.ScrollBox()->verticalScrollBar()->value()),
+    QCOMPARE(QPoint(windows.Form1.ScrollBox()->horizontalScrollBar()->value(),
+                    windows.Form1.ScrollBox()->verticalScrollBar()->value()),
              scroll);
 
     // The window comes back without a heading until "Результат" is pressed, and every
     // cell answers again, counting from zero.
-    QVERIFY(ClickNamed(&run.Form1, "BitBtn1"));
-    QVERIFY(run.Form2.isVisible());
-    QCOMPARE(ShownHeadings(run.Form2), QStringList());
-    AnswerYes(run.Form1, {2, 4, 6, 8});
-    QCOMPARE(run.state.EvenTally, 4);
-    QVERIFY(ClickNamed(&run.Form2, "BitBtn1"));
-    QCOMPARE(ShownHeadings(run.Form2), QStringList{Low});
+    QVERIFY(ClickNamed(&windows.Form1, "BitBtn1"));
+    QVERIFY(windows.Form2.isVisible());
+    QCOMPARE(ShownHeadings(windows.Form2), QStringList());
+    AnswerYes(windows.Form1, {2, 4, 6, 8});
+    QCOMPARE(windows.state.EvenTally, 4);
+    QVERIFY(ClickNamed(&windows.Form2, "BitBtn1"));
+    QCOMPARE(ShownHeadings(windows.Form2), QStringList{Low});
 }
 
 void TestSelfEsteemWindows::controlsHaveTheirGeometryAndFont_data()
@@ -318,8 +318,8 @@ void TestSelfEsteemWindows::controlsHaveTheirGeometryAndFont()
     QFETCH(bool, bold);
     QFETCH(QColor, color);
 
-    TRun run;
-    const TForm &form = results ? static_cast<TForm &>(run.Form2) : run.Form1;
+    TWindows windows;
+    const TForm &form = results ? static_cast<TForm &>(windows.Form2) : windows.Form1;
     auto *control = Named<QWidget>(&form, name);
     QVERIFY(control);
     QCOMPARE(QRect(control->mapTo(form.Client(), QPoint(0, 0)), control->size()), place);
@@ -339,15 +339,15 @@ void TestSelfEsteemWindows::controlsHaveTheirGeometryAndFont()
 // row of item k's statement and in item k's holder.
 void TestSelfEsteemWindows::cellsLieUnderTheirColumnsBesideTheirItems()
 {
-    TRun run;
-    const QWidget *client = run.Form1.Client();
-    const QList<QWidget *> headings = ColumnHeadings(run.Form1);
-    const QList<QWidget *> statements = StatementPanels(run.Form1);
+    TWindows windows;
+    const QWidget *client = windows.Form1.Client();
+    const QList<QWidget *> headings = ColumnHeadings(windows.Form1);
+    const QList<QWidget *> statements = StatementPanels(windows.Form1);
     const QStringList &columns = Program().Columns;
     for (int item = 1; item <= 20; ++item) {
         for (int column = 1; column <= 3; ++column) {
             const QString name = QStringLiteral("RadioButton%1").arg(3 * item - 3 + column);
-            auto *cell = Named<TRadioButton>(&run.Form1, name);
+            auto *cell = Named<TRadioButton>(&windows.Form1, name);
             QVERIFY2(cell, qPrintable(name));
             auto *heading = qobject_cast<TPanel *>(HeadingAbove(headings, cell, client));
             QVERIFY2(heading && heading->text() == columns[column - 1], qPrintable(name));
@@ -361,28 +361,28 @@ void TestSelfEsteemWindows::cellsLieUnderTheirColumnsBesideTheirItems()
 
 void TestSelfEsteemWindows::windowsHaveTheirFrameCaptionAndMenu()
 {
-    TRun run;
-    run.Form1.show();
-    run.Form2.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&run.Form2));
-    QTRY_COMPARE(run.Form1.frameGeometry(), Program().QuestionnaireOuter);
-    QTRY_COMPARE(run.Form2.frameGeometry(), QRect(654, 349, 362, 94));
-    QVERIFY(!run.Form1.windowFlags().testFlag(Qt::Tool));
-    QVERIFY(!run.Form2.windowFlags().testFlag(Qt::Tool));
-    QCOMPARE(run.Form1.windowTitle(), QStringLiteral("Опросник Квельдар"));
-    QCOMPARE(run.Form2.windowTitle(), QStringLiteral("Form2"));
-    QCOMPARE(run.Form1.Client()->size(), QSize(986, 728));
+    TWindows windows;
+    windows.Form1.show();
+    windows.Form2.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.Form2));
+    QTRY_COMPARE(windows.Form1.frameGeometry(), Program().QuestionnaireOuter);
+    QTRY_COMPARE(windows.Form2.frameGeometry(), QRect(654, 349, 362, 94));
+    QVERIFY(!windows.Form1.windowFlags().testFlag(Qt::Tool));
+    QVERIFY(!windows.Form2.windowFlags().testFlag(Qt::Tool));
+    QCOMPARE(windows.Form1.windowTitle(), QStringLiteral("Опросник Квельдар"));
+    QCOMPARE(windows.Form2.windowTitle(), QStringLiteral("Form2"));
+    QCOMPARE(windows.Form1.Client()->size(), QSize(986, 728));
 
-    QCOMPARE(MenuCommands(run.Form1), (QStringList{"N3 Сначала", "N1 Автор", "N2 Выход"}));
-    QVERIFY(run.Form2.menuWidget() == nullptr);
+    QCOMPARE(MenuCommands(windows.Form1), (QStringList{"N3 Сначала", "N1 Автор", "N2 Выход"}));
+    QVERIFY(windows.Form2.menuWidget() == nullptr);
 }
 
 void TestSelfEsteemWindows::windowOpensScrolledDownAndLeft()
 {
-    TRun run;
-    run.Form1.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&run.Form1));
-    const QScrollArea *box = run.Form1.ScrollBox();
+    TWindows windows;
+    windows.Form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.Form1));
+    const QScrollArea *box = windows.Form1.ScrollBox();
     const QScrollBar *down = box->verticalScrollBar();
     const QScrollBar *across = box->horizontalScrollBar();
     QCOMPARE(down->maximum(), 728 - box->viewport()->height());
@@ -393,9 +393,9 @@ void TestSelfEsteemWindows::windowOpensScrolledDownAndLeft()
 
     // The header row starts above the view; the answer cells lie right of it.
     const QWidget *viewport = box->viewport();
-    QVERIFY(Named<QWidget>(&run.Form1, "Panel1")->mapTo(viewport, QPoint(0, 0)).y() < 0);
+    QVERIFY(Named<QWidget>(&windows.Form1, "Panel1")->mapTo(viewport, QPoint(0, 0)).y() < 0);
     for (int item = 1; item <= 20; ++item) {
-        const QWidget *cell = CellOf(run.Form1, item, QStringLiteral("Да"));
+        const QWidget *cell = CellOf(windows.Form1, item, QStringLiteral("Да"));
         QVERIFY(cell);
         QVERIFY(cell->mapTo(viewport, QPoint(0, 0)).x() >= viewport->width());
     }
@@ -413,9 +413,9 @@ void TestSelfEsteemWindows::mouseAnswerLeavesTheViewWhereItIs_data()
 // passing on after Space has answered.
 void TestSelfEsteemWindows::keyboardFocusComesIntoView()
 {
-    TRun run;
-    QVERIFY(ShowActive(&run.Form1));
-    QScrollArea *box = run.Form1.ScrollBox();
+    TWindows windows;
+    QVERIFY(ShowActive(&windows.Form1));
+    QScrollArea *box = windows.Form1.ScrollBox();
     auto focused = [] { return QApplication::focusWidget(); };
     QVERIFY(focused());
 
@@ -438,18 +438,18 @@ void TestSelfEsteemWindows::keyboardFocusComesIntoView()
         ScrollToShare(box, {0, 0});
         // Given anew, also to the cell that the window opened with the focus on.
         focused()->clearFocus();
-        CellOf(run.Form1, item, columns[0])->setFocus();
+        CellOf(windows.Form1, item, columns[0])->setFocus();
         const QList<QPair<Qt::Key, int>> moves{
                 {Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Left, 1}, {Qt::Key_Left, 0}};
         for (const auto &[key, column] : moves) {
             QTest::keyClick(focused(), key);
-            QCOMPARE(focused(), CellOf(run.Form1, item, columns[column]));
+            QCOMPARE(focused(), CellOf(windows.Form1, item, columns[column]));
             QVERIFY2(LiesInView(focused(), box), qPrintable(focused()->objectName()));
         }
     }
 
     ScrollToShare(box, {0, 0});
-    TRadioButton *answered = CellOf(run.Form1, 10, columns[1]);
+    TRadioButton *answered = CellOf(windows.Form1, 10, columns[1]);
     answered->setFocus();
     QTest::keyClick(answered, Qt::Key_Space);
     QVERIFY(!answered->isVisible());

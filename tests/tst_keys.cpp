@@ -122,8 +122,8 @@ class TSession
 {
 public:
     explicit TSession(const TProgramDescription &program)
-        : Program(program), Run(program.NewRun()), Form(Run->Questionnaire()),
-          Results(Run->Results()), Table(program, Form), Expected(Run->Tallies())
+        : Program(program), Windows(program.NewWindows()), Form(Windows->Questionnaire()),
+          Results(Windows->Results()), Table(program, Form), Expected(Windows->Tallies())
     {
     }
 
@@ -148,7 +148,7 @@ public:
     void Note(const QString &done)
     {
         QStringList tallies;
-        for (int tally : Run->Tallies())
+        for (int tally : Windows->Tallies())
             tallies << QString::number(tally);
         QString focus = QStringLiteral("none");
         if (const TRadioButton *cell = FocusedCell()) {
@@ -172,7 +172,7 @@ public:
         return fault + QStringLiteral(" after\n    ") + Trace.join(QStringLiteral("\n    "));
     }
 
-    bool ScoreAsExpected() const { return Run->Tallies() == Expected; }
+    bool ScoreAsExpected() const { return Windows->Tallies() == Expected; }
 
     // Tab until a cell has the focus, then Right, so that a cell in the second column has it.
     bool TabIntoSecondColumn(QString *why)
@@ -238,7 +238,7 @@ public:
     }
 
     const TProgramDescription &Program;
-    std::unique_ptr<TProgramRun> Run;
+    std::unique_ptr<TWindowsUnderTest> Windows;
     TForm &Form;
     TForm &Results;
     TTable Table;

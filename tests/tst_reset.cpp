@@ -4,7 +4,7 @@
 // the pointer is at most a few times, and the respondent finds the rows, the focus, the
 // view and what assistive technology was told as a reset leaves them. Whichever result
 // text was revealed before it, the reset hides it.
-#include "questionnaire/forms.h"
+#include "questionnaire/windowlayer.h"
 #include "questionnaire/testing/controls.h"
 #include "questionnaire/testing/description.h"
 #include "questionnaire/testing/views.h"
@@ -36,7 +36,7 @@ using questionnaire::testing::ProgramNamed;
 using questionnaire::testing::Programs;
 using questionnaire::testing::ShowActive;
 using questionnaire::testing::TProgramDescription;
-using questionnaire::testing::TProgramRun;
+using questionnaire::testing::TWindowsUnderTest;
 using questionnaire::testing::VisibleNames;
 using questionnaire::testing::WindowSystemTimeout;
 
@@ -287,9 +287,9 @@ void TestReset::resetAsksForThePointerAFewTimes()
 {
     QFETCH(QString, program);
     QFETCH(bool, byClick);
-    const std::unique_ptr<TProgramRun> run = questionnaire::testing::ProgramNamed(program)->NewRun();
+    const std::unique_ptr<TWindowsUnderTest> windows = questionnaire::testing::ProgramNamed(program)->NewWindows();
     TResetSeen seen;
-    QVERIFY(Reset(program, byClick, run->Questionnaire(), seen));
+    QVERIFY(Reset(program, byClick, windows->Questionnaire(), seen));
 
     QVERIFY(!seen.HiddenBefore.isEmpty());
     QVERIFY2(seen.CursorQueries <= MostCursorQueries,
@@ -322,9 +322,9 @@ void TestReset::resetTellsOfTheRowsItShows()
         QSKIP("this platform tells assistive technology nothing; the X11 run of this test checks it");
     QFETCH(QString, program);
     QFETCH(bool, byClick);
-    const std::unique_ptr<TProgramRun> run = questionnaire::testing::ProgramNamed(program)->NewRun();
+    const std::unique_ptr<TWindowsUnderTest> windows = questionnaire::testing::ProgramNamed(program)->NewWindows();
     TResetSeen seen;
-    QVERIFY(Reset(program, byClick, run->Questionnaire(), seen));
+    QVERIFY(Reset(program, byClick, windows->Questionnaire(), seen));
 
     QCOMPARE(seen.ToldShown, seen.HiddenBefore);
     QCOMPARE(seen.ToldHidden, QSet<QObject *>());
@@ -351,9 +351,9 @@ void TestReset::resetHidesTheRevealedText()
     QFETCH(QString, program);
     QFETCH(QString, text);
     const TProgramDescription &description = *ProgramNamed(program);
-    const std::unique_ptr<TProgramRun> run = description.NewRun();
-    TForm &form = run->Questionnaire();
-    TForm &results = run->Results();
+    const std::unique_ptr<TWindowsUnderTest> windows = description.NewWindows();
+    TForm &form = windows->Questionnaire();
+    TForm &results = windows->Results();
     QVERIFY(ShowActive(&form));
 
     // Each cell's column from the heading above it, its item from its row's place from the top.

@@ -2,7 +2,7 @@
 // changed, a panel added), a window that lands on a smaller screen, a screen unplugged. The
 // offscreen platform changes its screens at run time as a desktop does; the message of the
 // "Автор" command opens on the screen of the window that asked for it.
-#include "questionnaire/forms.h"
+#include "questionnaire/windowlayer.h"
 #include "questionnaire/testing/windowsystem.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // and size once the window manager has framed it, with "Далее" in view on any screen, and
 // then keeps whatever geometry the window manager gives it, with the scroll position the
 // respondent left.
-#include "questionnaire/forms.h"
+#include "questionnaire/windowlayer.h"
 #include "questionnaire/testing/description.h"
 #include "questionnaire/testing/windowsystem.h"
 
@@ -21,7 +21,7 @@
 
 using questionnaire::TForm;
 using questionnaire::testing::TProgramDescription;
-using questionnaire::testing::TProgramRun;
+using questionnaire::testing::TWindowsUnderTest;
 using questionnaire::testing::WindowSystemTimeout;
 
 namespace {
@@ -182,7 +182,7 @@ void TestWindowManager::windowKeepsWhatTheWindowManagerGives_data()
         {"moved", TStep::Move},
     };
     // openbox offers no full screen to a tool window, as some questionnaire windows are.
-    const bool toolWindow = m_program->NewRun()->Questionnaire().windowType() == Qt::Tool;
+    const bool toolWindow = m_program->NewWindows()->Questionnaire().windowType() == Qt::Tool;
     for (const auto &step : steps) {
         if (step.Step == TStep::FullScreen && toolWindow)
             continue;
@@ -194,8 +194,8 @@ void TestWindowManager::windowKeepsWhatTheWindowManagerGives()
 {
     QFETCH(TStep, step);
 
-    const std::unique_ptr<TProgramRun> run = m_program->NewRun();
-    TForm &form = run->Questionnaire();
+    const std::unique_ptr<TWindowsUnderTest> windows = m_program->NewWindows();
+    TForm &form = windows->Questionnaire();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form, WindowSystemTimeout));
     QTRY_COMPARE_WITH_TIMEOUT(FrameOnScreen(form), m_designed, WindowSystemTimeout);
@@ -243,8 +243,8 @@ void TestWindowManager::opensWithNextInView_data()
 // to fit a small screen, the window opens with "Далее" wholly in view from top to bottom.
 void TestWindowManager::opensWithNextInView()
 {
-    const std::unique_ptr<TProgramRun> run = m_program->NewRun();
-    TForm &form = run->Questionnaire();
+    const std::unique_ptr<TWindowsUnderTest> windows = m_program->NewWindows();
+    TForm &form = windows->Questionnaire();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form, WindowSystemTimeout));
     QString why;

@@ -1,10 +1,10 @@
 // What the tests and the benchmark know of one program, stated apart from the program's
 // own code: its answer columns and key as a respondent reads them, its bands, the names of
-// its commands, and how to make a run of it. Each program writes its description once, in
+// its commands, and how to make its windows. Each program writes its description once, in
 // its folder's description.cpp.
 #pragma once
 
-#include "questionnaire/run.h"
+#include "questionnaire/programwindows.h"
 
 #include <QRect>
 #include <QString>
@@ -18,8 +18,8 @@ class QLabel;
 
 namespace questionnaire::testing {
 
-// A run of a program on a fresh score state, which the tests read tally by tally.
-class TProgramRun : public questionnaire::TRun
+// A program's windows on a fresh score state, which the tests read tally by tally.
+class TWindowsUnderTest : public questionnaire::TWindowPair
 {
 public:
     // The program's score state, tally by tally as its description lists them.
@@ -60,8 +60,8 @@ struct TProgramDescription
     // has the focus, does what "Далее" does.
     bool ReturnIsNext = false;
 
-    // Makes a fresh run: a new score state and both windows, as the program's main() does.
-    std::function<std::unique_ptr<TProgramRun>()> NewRun;
+    // Makes fresh windows: a new score state and both windows, as the program's main() does.
+    std::function<std::unique_ptr<TWindowsUnderTest>()> NewWindows;
 
     // The 1-based answer column under the heading `caption`; 0 if no heading reads so.
     int ColumnOf(const QString &caption) const { return int(Columns.indexOf(caption)) + 1; }
@@ -78,22 +78,22 @@ QStringList ResultTextNames(const TProgramDescription &program, const std::vecto
     return names;
 }
 
-// A program's run, read by `tallies`.
+// A program's windows and score state, the state read by `tallies`.
 template <typename State, typename QuestionnaireForm, typename ResultsForm>
-class TProgramRunOf final : public TProgramRun
+class TWindowsUnderTestOf final : public TWindowsUnderTest
 {
 public:
     using TTallies = std::vector<int> (*)(const State &);
 
-    explicit TProgramRunOf(TTallies tallies) : m_tallies(tallies) {}
+    explicit TWindowsUnderTestOf(TTallies tallies) : m_tallies(tallies) {}
 
-    questionnaire::TForm &Questionnaire() override { return m_run.Form1; }
-    questionnaire::TForm &Results() override { return m_run.Form2; }
-    std::vector<int> Tallies() const override { return m_tallies(m_run.state); }
+    questionnaire::TForm &Questionnaire() override { return m_windows.Form1; }
+    questionnaire::TForm &Results() override { return m_windows.Form2; }
+    std::vector<int> Tallies() const override { return m_tallies(m_windows.state); }
 
 private:
     TTallies m_tallies;
-    questionnaire::TRunOf<State, QuestionnaireForm, ResultsForm> m_run;
+    questionnaire::TProgramWindows<State, QuestionnaireForm, ResultsForm> m_windows;
 };
 
 // The tallies of a questionnaire that keeps its one running Score.
@@ -104,11 +104,11 @@ std::vector<int> ScoreOf(const State &state)
 }
 
 template <typename State, typename QuestionnaireForm, typename ResultsForm>
-std::function<std::unique_ptr<TProgramRun>()>
-RunsOf(typename TProgramRunOf<State, QuestionnaireForm, ResultsForm>::TTallies tallies)
+std::function<std::unique_ptr<TWindowsUnderTest>()>
+WindowsOf(typename TWindowsUnderTestOf<State, QuestionnaireForm, ResultsForm>::TTallies tallies)
 {
     return [tallies] {
-        return std::make_unique<TProgramRunOf<State, QuestionnaireForm, ResultsForm>>(tallies);
+        return std::make_unique<TWindowsUnderTestOf<State, QuestionnaireForm, ResultsForm>>(tallies);
     };
 }
 

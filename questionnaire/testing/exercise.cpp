@@ -55,8 +55,8 @@ template <typename NextStep>
 TOutcome PlaySteps(const TProgramDescription &model, const TExerciseOptions &options, NextStep next)
 {
     TOutcome outcome;
-    const std::unique_ptr<TProgramRun> run = model.NewRun();
-    TPlayer player(model, options, *run);
+    const std::unique_ptr<TWindowsUnderTest> windows = model.NewWindows();
+    TPlayer player(model, options, *windows);
     if (!player.LayoutError().isEmpty()) {
         outcome.Failure = TFailure{0, TCheck::Rows, player.LayoutError()};
         return outcome;

@@ -4,7 +4,7 @@
 
 #include "controls.h"
 #include "playerinput.h"
-#include "questionnaire/forms.h"
+#include "questionnaire/windowlayer.h"
 #include "views.h"
 
 #include <QAbstractButton>
@@ -17,9 +17,9 @@
 
 namespace questionnaire::testing {
 
-TPlayer::TPlayer(const TProgramDescription &model, const TExerciseOptions &options, TProgramRun &run)
-    : m_model(model), m_options(options), m_questionnaire(run.Questionnaire()),
-      m_results(run.Results()), m_run(run), m_tallies(std::size_t(model.TallyCount), 0)
+TPlayer::TPlayer(const TProgramDescription &model, const TExerciseOptions &options, TWindowsUnderTest &windows)
+    : m_model(model), m_options(options), m_questionnaire(windows.Questionnaire()),
+      m_results(windows.Results()), m_windows(windows), m_tallies(std::size_t(model.TallyCount), 0)
 {
     m_questionnaire.show();
     QCoreApplication::processEvents();
@@ -97,7 +97,7 @@ TPlayer::TSnapshot TPlayer::Snapshot() const
     std::vector<bool> shown;
     for (const TRow &row : m_rows)
         shown.push_back(row.Controls.back()->isVisibleTo(&m_questionnaire));
-    return {m_run.Tallies(), shown, m_results.isVisible(), ScrollPosition(m_questionnaire.ScrollBox()),
+    return {m_windows.Tallies(), shown, m_results.isVisible(), ScrollPosition(m_questionnaire.ScrollBox()),
             m_questionnaire.focusWidget(), SeenText()};
 }
 

@@ -1,4 +1,4 @@
-// The player of the random exercise: it does one step at a time on a run's two windows, as
+// The player of the random exercise: it does one step at a time on a program's two windows, as
 // a respondent does it with the mouse and the keyboard, keeps a model of what the windows
 // should show, made from the program's description, and compares the windows with it.
 #pragma once
@@ -37,7 +37,7 @@ struct TFailure
 class TPlayer
 {
 public:
-    TPlayer(const TProgramDescription &model, const TExerciseOptions &options, TProgramRun &run);
+    TPlayer(const TProgramDescription &model, const TExerciseOptions &options, TWindowsUnderTest &windows);
 
     // Empty when the windows are laid out as the model expects.
     const QString &LayoutError() const { return m_layoutError; }
@@ -185,7 +185,7 @@ private:
     const TExerciseOptions &m_options;
     TForm &m_questionnaire;
     TForm &m_results;
-    TProgramRun &m_run;
+    TWindowsUnderTest &m_windows;
     QString m_layoutError;
     std::vector<TRow> m_rows;
     std::vector<TCell> m_cells;

@@ -5,7 +5,7 @@
 
 #include "keys.h"
 #include "playerinput.h"
-#include "questionnaire/forms.h"
+#include "questionnaire/windowlayer.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,7 +4,7 @@
 
 #include "controls.h"
 #include "playerinput.h"
-#include "questionnaire/forms.h"
+#include "questionnaire/windowlayer.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -46,7 +46,7 @@ std::optional<TFailure> TPlayer::Check() const
 
 std::optional<TFailure> TPlayer::CheckScore() const
 {
-    if (!Checks(TCheck::Score) || m_run.Tallies() == m_tallies)
+    if (!Checks(TCheck::Score) || m_windows.Tallies() == m_tallies)
         return std::nullopt;
     auto list = [](const std::vector<int> &tallies) {
         QStringList values;
@@ -55,7 +55,7 @@ std::optional<TFailure> TPlayer::CheckScore() const
         return values.join(QLatin1String(", "));
     };
     return TFailure{0, TCheck::Score,
-                    QStringLiteral("score %1, model %2").arg(list(m_run.Tallies()), list(m_tallies))};
+                    QStringLiteral("score %1, model %2").arg(list(m_windows.Tallies()), list(m_tallies))};
 }
 
 // Rows and cells are checked row by row, so that the row nearest the top tells first.

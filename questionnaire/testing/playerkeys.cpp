@@ -7,7 +7,7 @@
 #include "controls.h"
 #include "keys.h"
 #include "playerinput.h"
-#include "questionnaire/forms.h"
+#include "questionnaire/windowlayer.h"
 #include "views.h"
 
 #include <QApplication>
@@ -267,8 +267,8 @@ void TPlayer::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
         break;
     case TKeyEffect::Reveals:
         done = QStringLiteral("shows it");
-        if (m_run.Tallies() != m_tallies || !focus->isVisibleTo(&m_questionnaire)) {
-            Fail(m_run.Tallies() != m_tallies ? TCheck::Score : TCheck::Rows,
+        if (m_windows.Tallies() != m_tallies || !focus->isVisibleTo(&m_questionnaire)) {
+            Fail(m_windows.Tallies() != m_tallies ? TCheck::Score : TCheck::Rows,
                  QStringLiteral("%1 on %2, which has the focus unseen or out of view, answered it").arg(name, focusName));
         }
         stays();

@@ -2,7 +2,7 @@
 // a shown window's frame compared with its screen's free area.
 #include "views.h"
 
-#include "questionnaire/forms.h"
+#include "questionnaire/windowlayer.h"
 #include "windowsystem.h"
 
 #include <QApplication>

@@ -33,9 +33,9 @@ QList<int> Sum(QList<int> tallies, const std::vector<int> &points)
     return tallies;
 }
 
-QList<int> TalliesOf(const TProgramRun &run)
+QList<int> TalliesOf(const TWindowsUnderTest &windows)
 {
-    const std::vector<int> tallies = run.Tallies();
+    const std::vector<int> tallies = windows.Tallies();
     return {tallies.begin(), tallies.end()};
 }
 
@@ -70,7 +70,7 @@ QSize TWindowTests::ScrollingSize() const
     return {};
 }
 
-QList<TWindowTests::TResultLines> TWindowTests::ResultLines() const
+QList<TWindowTests::TResultTextShape> TWindowTests::ResultTextShapes() const
 {
     return {};
 }
@@ -175,8 +175,8 @@ void TWindowTests::AddResultColumns()
 
 int TWindowTests::ItemsOnScreen() const
 {
-    const auto run = m_program.NewRun();
-    return int(AnswerHolders(run->Questionnaire().Client()).size());
+    const auto windows = m_program.NewWindows();
+    return int(AnswerHolders(windows->Questionnaire().Client()).size());
 }
 
 bool TWindowTests::AnswersReaching(int items, const QSet<int> &answered, QList<int> from,
@@ -231,8 +231,8 @@ void TWindowTests::cellsTellTheirItemAndAnswer_data()
 void TWindowTests::cellsTellTheirItemAndAnswer()
 {
     QFETCH(int, cell);
-    const auto run = m_program.NewRun();
-    const TForm &questionnaire = run->Questionnaire();
+    const auto windows = m_program.NewWindows();
+    const TForm &questionnaire = windows->Questionnaire();
     auto *button = Named<TRadioButton>(&questionnaire, QStringLiteral("RadioButton%1").arg(cell));
     QVERIFY(button);
     const QList<QWidget *> holders = AnswerHolders(questionnaire.Client());
@@ -247,8 +247,8 @@ void TWindowTests::cellsTellTheirItemAndAnswer()
 // Item number, statements, answers: row by row as a sighted respondent reads.
 void TWindowTests::itemsAreReadStatementFirst()
 {
-    const auto run = m_program.NewRun();
-    const TForm &questionnaire = run->Questionnaire();
+    const auto windows = m_program.NewWindows();
+    const TForm &questionnaire = windows->Questionnaire();
     QWidget *client = questionnaire.Client();
     const QList<QWidget *> holders = AnswerHolders(client);
     const QList<QWidget *> statements = StatementPanels(questionnaire);
@@ -268,9 +268,9 @@ void TWindowTests::itemsAreReadStatementFirst()
 // the key's points select is announced whole.
 void TWindowTests::revealedResultIsAnnounced()
 {
-    const auto run = m_program.NewRun();
-    TForm &questionnaire = run->Questionnaire();
-    TForm &results = run->Results();
+    const auto windows = m_program.NewWindows();
+    TForm &questionnaire = windows->Questionnaire();
+    TForm &results = windows->Results();
     questionnaire.show();
     QList<int> tallies(m_program.TallyCount, 0);
     const int items = int(AnswerHolders(questionnaire.Client()).size());
@@ -292,9 +292,9 @@ void TWindowTests::revealedResultIsAnnounced()
 // The answers that the keys gave count as the key says, each item once.
 void TWindowTests::keyboardAloneFinishesTheQuestionnaire()
 {
-    const auto run = m_program.NewRun();
-    TForm &questionnaire = run->Questionnaire();
-    TForm &results = run->Results();
+    const auto windows = m_program.NewWindows();
+    TForm &questionnaire = windows->Questionnaire();
+    TForm &results = windows->Results();
     questionnaire.show();
     QWidget *next = m_program.ReturnIsNext ? nullptr : Named<QWidget>(&questionnaire, m_program.NextControl);
     QStringList keys;
@@ -312,15 +312,15 @@ void TWindowTests::keyboardAloneFinishesTheQuestionnaire()
         }
     }
     QCOMPARE(answered, int(AnswerHolders(questionnaire.Client()).size()));
-    const std::vector<int> seen = run->Tallies();
+    const std::vector<int> seen = windows->Tallies();
     QCOMPARE(QList<int>(seen.begin(), seen.end()), tallies);
     QCOMPARE(ShownTexts(results), QStringList{m_program.TextFor({tallies.begin(), tallies.end()})});
 }
 
 void TWindowTests::windowFitsTheScreenAndNextCanBeReached()
 {
-    const auto run = m_program.NewRun();
-    TForm &questionnaire = run->Questionnaire();
+    const auto windows = m_program.NewWindows();
+    TForm &questionnaire = windows->Questionnaire();
     QString why;
     QVERIFY2(FitsTheScreenAndReaches(questionnaire, m_program.QuestionnaireOuter,
                                      Named<QWidget>(&questionnaire, m_program.NextControl), &why),
@@ -339,8 +339,8 @@ void TWindowTests::mouseAnswerLeavesTheViewWhereItIs()
     QFETCH(int, item);
     QFETCH(QString, column);
     QFETCH(QPointF, view);
-    const auto run = m_program.NewRun();
-    TForm &questionnaire = run->Questionnaire();
+    const auto windows = m_program.NewWindows();
+    TForm &questionnaire = windows->Questionnaire();
     QVERIFY(ShowActive(&questionnaire));
     const QScrollArea *box = questionnaire.ScrollBox();
     if (ScrollingSize().isValid()) {
@@ -356,8 +356,8 @@ void TWindowTests::mouseAnswerLeavesTheViewWhereItIs()
 // One line with OK alone and no icon, and the questionnaire stays open behind it.
 void TWindowTests::authorCommandShowsTheNote()
 {
-    const auto run = m_program.NewRun();
-    TForm &questionnaire = run->Questionnaire();
+    const auto windows = m_program.NewWindows();
+    TForm &questionnaire = windows->Questionnaire();
     questionnaire.show();
     auto *command = Named<QAction>(&questionnaire, m_program.AuthorCommand);
     QVERIFY(command);
@@ -378,9 +378,9 @@ void TWindowTests::authorCommandShowsTheNote()
 // what was typed into it; typing changes nothing else.
 void TWindowTests::nextBeforeAnyAnswerShowsNoText()
 {
-    const auto run = m_program.NewRun();
-    TForm &questionnaire = run->Questionnaire();
-    TForm &results = run->Results();
+    const auto windows = m_program.NewWindows();
+    TForm &questionnaire = windows->Questionnaire();
+    TForm &results = windows->Results();
     questionnaire.show();
     QVERIFY(QTest::qWaitForWindowExposed(&questionnaire));
     QVERIFY(ClickNamed(&questionnaire, m_program.NextControl));
@@ -409,7 +409,7 @@ void TWindowTests::nextBeforeAnyAnswerShowsNoText()
     QCOMPARE(ShownTexts(results), Only(text));
     if (memo)
         QVERIFY(memo->toPlainText().endsWith(QLatin1Char('!')));
-    QCOMPARE(TalliesOf(*run), none);
+    QCOMPARE(TalliesOf(*windows), none);
 
     const QRect place = results.geometry();
     QVERIFY(ClickNamed(&questionnaire, m_program.NextControl));
@@ -475,9 +475,9 @@ void TWindowTests::resultShowsTheTextOfTheScore_data()
 void TWindowTests::resultShowsTheTextOfTheScore()
 {
     QFETCH(TResultSteps, steps);
-    const auto run = m_program.NewRun();
-    TForm &questionnaire = run->Questionnaire();
-    TForm &results = run->Results();
+    const auto windows = m_program.NewWindows();
+    TForm &questionnaire = windows->Questionnaire();
+    TForm &results = windows->Results();
     questionnaire.show();
     QVERIFY(QTest::qWaitForWindowExposed(&questionnaire));
     const int items = int(AnswerHolders(questionnaire.Client()).size());
@@ -492,7 +492,7 @@ void TWindowTests::resultShowsTheTextOfTheScore()
         TAnswers answers = step.Answers;
         QString why;
         if (answers.isEmpty()) {
-            QVERIFY2(AnswersReaching(items, answered, TalliesOf(*run), step.Tallies, &answers, &why),
+            QVERIFY2(AnswersReaching(items, answered, TalliesOf(*windows), step.Tallies, &answers, &why),
                      qPrintable(why));
         }
         for (const TAnswer &answer : answers) {
@@ -503,7 +503,7 @@ void TWindowTests::resultShowsTheTextOfTheScore()
             QVERIFY2(Answer(questionnaire, answer.Item, answer.Column), qPrintable(where));
             answered << answer.Item;
         }
-        QCOMPARE(TalliesOf(*run), step.Tallies);
+        QCOMPARE(TalliesOf(*windows), step.Tallies);
         if (!results.isVisible())
             QVERIFY(ClickNamed(&questionnaire, m_program.NextControl));
         QVERIFY(ClickNamed(&results, m_program.ResultButton));
@@ -524,9 +524,9 @@ void TWindowTests::resultsWindowHidesAndReopensAsItWas_data()
 void TWindowTests::resultsWindowHidesAndReopensAsItWas()
 {
     QFETCH(bool, byCloseBox);
-    const auto run = m_program.NewRun();
-    TForm &questionnaire = run->Questionnaire();
-    TForm &results = run->Results();
+    const auto windows = m_program.NewWindows();
+    TForm &questionnaire = windows->Questionnaire();
+    TForm &results = windows->Results();
     questionnaire.show();
     QVERIFY(QTest::qWaitForWindowExposed(&questionnaire));
     QList<int> tallies(m_program.TallyCount, 0);
@@ -542,7 +542,7 @@ void TWindowTests::resultsWindowHidesAndReopensAsItWas()
         QVERIFY2(Answer(questionnaire, item, m_program.Columns[best - 1]), qPrintable(QString::number(item)));
         tallies = Sum(tallies, m_program.Points(item, best));
     }
-    QCOMPARE(TalliesOf(*run), tallies);
+    QCOMPARE(TalliesOf(*windows), tallies);
     QVERIFY(ClickNamed(&questionnaire, m_program.NextControl));
     QVERIFY(QTest::qWaitForWindowExposed(&results));
     QVERIFY(ClickNamed(&results, m_program.ResultButton));
@@ -556,7 +556,7 @@ void TWindowTests::resultsWindowHidesAndReopensAsItWas()
         QVERIFY(ClickNamed(&results, m_program.ExitButton));
     QVERIFY(!results.isVisible());
     QVERIFY(questionnaire.isVisible());
-    QCOMPARE(TalliesOf(*run), tallies);
+    QCOMPARE(TalliesOf(*windows), tallies);
     QCOMPARE(ShownTexts(results), Only(text));
 
     QVERIFY(ClickNamed(&questionnaire, m_program.NextControl));
@@ -570,8 +570,8 @@ void TWindowTests::resultsWindowHidesAndReopensAsItWas()
 // typing.
 void TWindowTests::lastResultTextLiesUppermost()
 {
-    const auto run = m_program.NewRun();
-    TForm &results = run->Results();
+    const auto windows = m_program.NewWindows();
+    TForm &results = windows->Results();
     results.show();
     QList<QWidget *> texts;
     for (const QString &name : m_program.ResultTexts) {
@@ -600,9 +600,9 @@ void TWindowTests::closingTheQuestionnaireEndsTheRun_data()
 void TWindowTests::closingTheQuestionnaireEndsTheRun()
 {
     QFETCH(bool, byMenu);
-    const auto run = m_program.NewRun();
-    TForm &questionnaire = run->Questionnaire();
-    TForm &results = run->Results();
+    const auto windows = m_program.NewWindows();
+    TForm &questionnaire = windows->Questionnaire();
+    TForm &results = windows->Results();
     QAction *exit = MenuCommandReading(questionnaire, QStringLiteral("Выход"));
     QVERIFY(exit);
     const QSignalSpy closed(&questionnaire, &TForm::Closed);
@@ -619,7 +619,7 @@ void TWindowTests::closingTheQuestionnaireEndsTheRun()
     guard.setSingleShot(true);
     connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
     guard.start(WindowSystemTimeout);
-    QCOMPARE(RunApplication(questionnaire), 0);
+    QCOMPARE(ExecApplication(questionnaire), 0);
     QVERIFY(!questionnaire.isVisible());
     QVERIFY(!results.isVisible());
     QCOMPARE(closed.count(), 1);
@@ -629,9 +629,9 @@ void TWindowTests::closingTheQuestionnaireEndsTheRun()
 // result text box laid out whole within it, with the program's own openings and counts.
 void TWindowTests::textsFitTheirControls()
 {
-    const auto run = m_program.NewRun();
-    TForm &questionnaire = run->Questionnaire();
-    TForm &results = run->Results();
+    const auto windows = m_program.NewWindows();
+    TForm &questionnaire = windows->Questionnaire();
+    TForm &results = windows->Results();
     questionnaire.show();
     results.show();
     QVERIFY(QTest::qWaitForWindowExposed(&results));
@@ -651,7 +651,7 @@ void TWindowTests::textsFitTheirControls()
             memo->hide();
         }
     }
-    for (const TResultLines &expected : ResultLines()) {
+    for (const TResultTextShape &expected : ResultTextShapes()) {
         const auto *memo = Named<TMemo>(&results, expected.Name);
         QVERIFY2(memo, qPrintable(expected.Name));
         const QString first = memo->Lines().value(0);
@@ -667,11 +667,11 @@ void TWindowTests::textsFitTheirControls()
 void TWindowTests::textsScaleWithTheScreen_data()
 {
     AddScaleColumns();
-    const auto run = m_program.NewRun();
-    const QList<QWidget *> statements = StatementPanels(run->Questionnaire());
+    const auto windows = m_program.NewWindows();
+    const QList<QWidget *> statements = StatementPanels(windows->Questionnaire());
     if (!statements.isEmpty())
         QTest::newRow("item 1 statement") << false << statements.first()->objectName() << TFont{};
-    for (const QWidget *heading : ColumnHeadings(run->Questionnaire())) {
+    for (const QWidget *heading : ColumnHeadings(windows->Questionnaire())) {
         if (CaptionOf(heading) == m_program.Columns.value(0))
             QTest::newRow("heading of the first column") << false << heading->objectName() << TFont{};
     }
@@ -685,9 +685,9 @@ void TWindowTests::textsScaleWithTheScreen()
     QFETCH(bool, results);
     QFETCH(QString, name);
     QFETCH(TFont, design);
-    const auto run = m_program.NewRun();
+    const auto windows = m_program.NewWindows();
     QString why;
-    QVERIFY2(InkScalesWithTheScreen(results ? &run->Results() : &run->Questionnaire(), name, design, &why),
+    QVERIFY2(InkScalesWithTheScreen(results ? &windows->Results() : &windows->Questionnaire(), name, design, &why),
              qPrintable(why));
 }
 
@@ -695,9 +695,9 @@ void TWindowTests::textsScaleWithTheScreen()
 // texts are among them, so the check cannot pass on texts it never saw.
 void TWindowTests::textsAreInCodePage1251()
 {
-    const auto run = m_program.NewRun();
-    const TForm &questionnaire = run->Questionnaire();
-    const TForm &results = run->Results();
+    const auto windows = m_program.NewWindows();
+    const TForm &questionnaire = windows->Questionnaire();
+    const TForm &results = windows->Results();
     const QStringList texts = TextsOf(&questionnaire) + TextsOf(&results) + QStringList{m_authorshipNote};
     for (const QWidget *statement : StatementPanels(questionnaire))
         QVERIFY2(texts.contains(CaptionOf(statement)), qPrintable(statement->objectName()));

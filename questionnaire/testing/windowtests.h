@@ -5,7 +5,7 @@
 // foo_data() of its own, which feeds the foo() here instead, only where its rows differ.
 #pragma once
 
-#include "questionnaire/forms.h"
+#include "questionnaire/windowlayer.h"
 #include "questionnaire/testing/description.h"
 #include "questionnaire/testing/scoringtests.h"
 
@@ -56,13 +56,13 @@ protected:
     virtual QSize ScrollingSize() const;
 
     // How a result text box of the program begins, and how many lines it holds.
-    struct TResultLines
+    struct TResultTextShape
     {
         QString Name;
         QString Opening; // whole words; empty: any
         int Count = 0;
     };
-    virtual QList<TResultLines> ResultLines() const;
+    virtual QList<TResultTextShape> ResultTextShapes() const;
     // The program's own rules for its texts, checked after the shared ones.
     virtual void CheckOwnTexts(const TForm &questionnaire, const TForm &results) const;
 

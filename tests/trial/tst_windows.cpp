@@ -30,7 +30,7 @@ protected:
     // The whole table fits the window as designed, so the window is made smaller, as on a
     // small screen.
     QSize ScrollingSize() const override { return {400, 150}; }
-    QList<TResultLines> ResultLines() const override { return {{"Memo1", {}, 2}, {"Memo2", {}, 2}}; }
+    QList<TResultTextShape> ResultTextShapes() const override { return {{"Memo1", {}, 2}, {"Memo2", {}, 2}}; }
 };
 
 QTEST_MAIN(TestTrialWindows)

@@ -1,16 +1,17 @@
-// One run of a questionnaire program: the score state that its two windows share, and the
-// windows themselves, made and destroyed in the order the program's main() needs.
+// A questionnaire program's objects for one respondent after another: the score state that
+// its two windows share, and the windows themselves, made and destroyed in the order the
+// program's main() needs.
 #pragma once
 
-#include "questionnaire/forms.h"
+#include "questionnaire/windowlayer.h"
 
 namespace questionnaire {
 
-// The two windows of a run, whatever the program.
-class TRun
+// A program's two windows, whatever the program.
+class TWindowPair
 {
 public:
-    virtual ~TRun() = default;
+    virtual ~TWindowPair() = default;
     virtual TForm &Questionnaire() = 0;
     virtual TForm &Results() = 0;
 };
@@ -19,7 +20,7 @@ public:
 // and reset it, and it is destroyed last; the questionnaire window is the main one all the
 // same.
 template <typename State, typename QuestionnaireForm, typename ResultsForm>
-struct TRunOf final : TRun
+struct TProgramWindows final : TWindowPair
 {
     TForm &Questionnaire() override { return Form1; }
     TForm &Results() override { return Form2; }

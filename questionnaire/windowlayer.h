@@ -370,7 +370,7 @@ void RequireGraphicalSession(const char *program);
 void InitializeApplication();
 
 // Shows the main window and runs the event loop until the main window closes; closing
-// it ends the run even while other windows are open.
-int RunApplication(TForm &mainForm);
+// it ends the program even while other windows are open.
+int ExecApplication(TForm &mainForm);
 
 } // namespace questionnaire

@@ -2,7 +2,7 @@
 // hook, and the keyboard focus.
 #pragma once
 
-#include "forms.h"
+#include "windowlayer.h"
 
 #include <QFocusFrame>
 #include <QKeyEvent>
