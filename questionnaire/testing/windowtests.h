@@ -139,6 +139,8 @@ private slots:
     void textsAreInCodePage1251();
 
 private:
+    // The tallies with the points of one answer added, tally by tally.
+    static QList<int> Sum(QList<int> tallies, const std::vector<int> &points);
     // Answers to the items not yet answered, top to bottom, each for the most points that
     // keep every tally within `to`, that bring the tallies from `from` to `to`; false, with
     // the reason, where no such answers are found.
