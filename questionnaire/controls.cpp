@@ -90,14 +90,19 @@ bool TPanel::event(QEvent *event)
     return QLabel::event(event);
 }
 
+// A key on a panel whose focus the respondent cannot be taken to see only shows the focus,
+// as on every control.
 void TPanel::keyPressEvent(QKeyEvent *event)
 {
     if (!Pressable() || !IsPressKey(event) || !Unmodified(event)) {
         QLabel::keyPressEvent(event);
         return;
     }
-    if (!event->isAutoRepeat())
+    if (!FocusActsOnKeys(this)) {
+        ShowKeyboardFocus(this);
+    } else if (!event->isAutoRepeat()) {
         m_keyDown = event->key();
+    }
     event->accept();
 }
 
@@ -402,6 +407,21 @@ bool TButton::event(QEvent *event)
     const bool handled = QPushButton::event(&space);
     event->setAccepted(space.isAccepted());
     return handled;
+}
+
+// Space, and Return and Enter, which come here as Space, on a button whose focus the
+// respondent cannot be taken to see only show the focus; the button is not pressed, and its
+// release then finds it up.
+void TButton::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Select) && Unmodified(event) && !FocusActsOnKeys(this)) {
+        if (!event->isAutoRepeat())
+            ShowKeyboardFocus(this);
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 } // namespace questionnaire

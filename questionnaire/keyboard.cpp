@@ -34,13 +34,36 @@ QScrollArea *ScrollBoxOf(const QWidget *control)
     return nullptr;
 }
 
+// Wholly in view, or, for a control wider than the view, filling the view's width.
 bool LiesInView(const QWidget *control)
 {
     const QScrollArea *box = ScrollBoxOf(control);
     if (!box)
         return true;
     const QRect place(control->mapTo(box->viewport(), QPoint(0, 0)), control->size());
-    return box->viewport()->rect().contains(place);
+    const QRect view = box->viewport()->rect();
+    const bool across = place.left() >= view.left() && place.right() <= view.right();
+    const bool fills = place.width() > view.width() && place.left() <= view.left()
+            && place.right() >= view.right();
+    return place.top() >= view.top() && place.bottom() <= view.bottom() && (across || fills);
+}
+
+// What a screen reader is told when a key only brings the focused control into view, so
+// that the respondent knows what the next key acts on: the answer and its item for an
+// answer cell («Очень часто, вопрос 1 из 32, ответ 1 из 5»), else the control's name and
+// description.
+QString WhereTheFocusIs(const QWidget *control)
+{
+    const QString name = control->accessibleName().isEmpty() ? control->property("text").toString()
+                                                            : control->accessibleName();
+    QString description = control->accessibleDescription();
+    if (description.isEmpty())
+        return name.simplified();
+    if (qobject_cast<const TRadioButton *>(control)) {
+        description[0] = description[0].toLower();
+        return name + QStringLiteral(", ") + description;
+    }
+    return name.simplified() + QStringLiteral(". ") + description;
 }
 
 void BringIntoView(QWidget *control)
@@ -107,10 +130,15 @@ public:
 
     void Show(QWidget *control)
     {
+        const bool seen = ActsOnKeys(control);
         m_focus = control;
         m_reach = TReach::Keyboard;
-        BringIntoView(control);
+        // A control already in view stays where the respondent sees it.
+        if (!LiesInView(control))
+            BringIntoView(control);
         UpdateMark();
+        if (!seen)
+            Announce(control, WhereTheFocusIs(control));
     }
 
 protected:
@@ -124,6 +152,14 @@ protected:
             return watched->isWidgetType()
                     && SwallowedElsewhere(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
         case QEvent::MouseButtonPress:
+            // A press on the control that has the focus already gives it no focus event,
+            // but the respondent now sees where the focus is, as with any press.
+            if (watched == m_focus && (m_focus->focusPolicy() & Qt::ClickFocus)) {
+                m_reach = TReach::Mouse;
+                UpdateMark();
+            }
+            m_lastInputIsKeyboard = false;
+            break;
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
@@ -332,6 +368,13 @@ bool FocusActsOnKeys(const QWidget *control)
 void ShowKeyboardFocus(QWidget *control)
 {
     TKeyboardFocus::Instance().Show(control);
+}
+
+bool IsNavigationKey(const QKeyEvent *event)
+{
+    const int key = event->key();
+    return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+            && (MovesBetweenRows(key) || key == Qt::Key_Left || key == Qt::Key_Right);
 }
 
 bool MovesBetweenRows(int key)

@@ -72,6 +72,21 @@ public:
     // Qt's scroll area scrolls to every control this reaches, the mouse's doing included;
     // the keyboard's are brought into view where the focus is watched instead.
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+
+protected:
+    // A navigation key that the focused control leaves to the box, as a button leaves the
+    // arrows, PageUp and PageDown, would scroll the view away from the focus: it shows the
+    // focus instead, where it is.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && isAncestorOf(focus) && IsNavigationKey(event)) {
+            ShowKeyboardFocus(focus);
+            event->accept();
+            return;
+        }
+        QScrollArea::keyPressEvent(event);
+    }
 };
 
 } // namespace
@@ -215,6 +230,18 @@ bool TForm::event(QEvent *event)
         }
     }
     return QMainWindow::event(event);
+}
+
+// Tab and Backtab where no other control can take the focus leave it where it is, and show
+// it there. A control being hidden passes its focus on through here too; that is no key's
+// doing and shows nothing.
+bool TForm::focusNextPrevChild(bool next)
+{
+    QWidget *before = focusWidget();
+    const bool moved = QMainWindow::focusNextPrevChild(next);
+    if (before && before == focusWidget() && before->isVisible())
+        ShowKeyboardFocus(before);
+    return moved;
 }
 
 void TForm::SetReadingOrder(std::span<const TItemRow> rows)

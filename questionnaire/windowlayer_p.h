@@ -85,8 +85,12 @@ void WatchKeyboardFocus();
 bool FocusActsOnKeys(const QWidget *control);
 
 // Brings the control with the focus into view and marks it as the keyboard's focus, on
-// which keys then act.
+// which keys then act. Where keys did not yet act on it (its focus unseen, or it lay out of
+// view), a screen reader is told where the focus now is.
 void ShowKeyboardFocus(QWidget *control);
+
+// Whether the key moves the focus or the view, as the arrow and page keys, Home and End do.
+bool IsNavigationKey(const QKeyEvent *event);
 
 // Up and Down move the focus to the answer cell in the same column of the previous and
 // next answer row that is shown, PageUp and PageDown by about a view's height of rows,

@@ -279,7 +279,17 @@ bool TPlayer::FollowedIntoView(const QWidget *control) const
 // centres such a control and the centring rounds.
 bool TPlayer::WhollyInView(const QWidget *control) const
 {
-    const QWidget *viewport = m_questionnaire.ScrollBox()->viewport();
+    return WhollyInView(control, m_questionnaire);
+}
+
+bool TPlayer::WhollyInItsView(const QWidget *control) const
+{
+    return WhollyInView(control, control->window() == &m_results ? m_results : m_questionnaire);
+}
+
+bool TPlayer::WhollyInView(const QWidget *control, const TForm &window)
+{
+    const QWidget *viewport = window.ScrollBox()->viewport();
     const QRect place = PlaceIn(control, viewport);
     const QRect view = viewport->rect();
     const auto inView = [](int start, int size, int viewSize) {

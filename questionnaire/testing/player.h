@@ -160,6 +160,9 @@ private:
     // answer cell, push button or pressable panel of its client.
     bool FollowedIntoView(const QWidget *control) const;
     bool WhollyInView(const QWidget *control) const;
+    // The same in the view of the control's own window.
+    bool WhollyInItsView(const QWidget *control) const;
+    static bool WhollyInView(const QWidget *control, const TForm &window);
     QString PlaceInView(const QWidget *control) const;
 
     // What the model makes of the actions.

@@ -87,13 +87,15 @@ QWidget *TPlayer::KeyWindow()
     return &m_questionnaire;
 }
 
-// The rules the respondent meets: a cell takes no key until the respondent has been shown
-// where the focus is and it lies in view, and the first key only shows it; Space then
-// answers it, and the arrow, page, Home and End keys move between the cells shown. Tab and
-// Shift+Tab move on from any control. A push button or pressable panel is pressed by
-// Space, Return and Enter; the keys it ignores reach the scroll box around it. A text box
-// takes what else is typed. Return, and Enter off the keypad, reach the questionnaire
-// window's command where no control takes them; Escape closes the results window.
+// The rules the respondent meets: no control takes a key until the respondent has been
+// shown where the focus is and it lies in view, and the first key only shows it. On a cell
+// Space then answers, and the arrow, page, Home and End keys move between the cells shown.
+// Tab and Shift+Tab move on from any control, or, where no other control takes the focus,
+// show it where it is. A push button or pressable panel is pressed by Space, Return and
+// Enter; a button's arrows move on as Tab and Shift+Tab do, and the other navigation keys
+// only show the focus where it is. A text box takes what else is typed. Return, and Enter
+// off the keypad, reach the questionnaire window's command where no control takes them;
+// Escape closes the results window.
 TPlayer::TKeyEffect TPlayer::KeyEffect(const QWidget *window, const QWidget *focus, Qt::Key key,
                                        Qt::KeyboardModifiers modifiers, const TCell **target) const
 {
@@ -122,11 +124,10 @@ TPlayer::TKeyEffect TPlayer::KeyEffect(const QWidget *window, const QWidget *foc
     const auto *panel = qobject_cast<const TPanel *>(focus);
     if (button || (panel && panel->Pressable())) {
         if (pressing)
-            return TKeyEffect::Presses;
+            return m_focusShown && WhollyInItsView(focus) ? TKeyEffect::Presses : TKeyEffect::Reveals;
         if (button && IsArrow(key))
             return TKeyEffect::MovesOn;
-        const bool page = key == Qt::Key_PageUp || key == Qt::Key_PageDown;
-        return page || (panel && IsArrow(key)) ? TKeyEffect::Scrolls : TKeyEffect::Nothing;
+        return MovesOnCell(key) ? TKeyEffect::Reveals : TKeyEffect::Nothing;
     }
     return questionnaire && windowReturn && m_model.ReturnIsNext ? TKeyEffect::Runs : TKeyEffect::Nothing;
 }
@@ -267,9 +268,13 @@ void TPlayer::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
         break;
     case TKeyEffect::Reveals:
         done = QStringLiteral("shows it");
-        if (m_windows.Tallies() != m_tallies || !focus->isVisibleTo(&m_questionnaire)) {
+        if (m_windows.Tallies() != m_tallies || !focus->isVisible()) {
             Fail(m_windows.Tallies() != m_tallies ? TCheck::Score : TCheck::Rows,
                  QStringLiteral("%1 on %2, which has the focus unseen or out of view, answered it").arg(name, focusName));
+        }
+        if (m_resultsVisible != m_results.isVisible()) {
+            Fail(TCheck::Windows, QStringLiteral("%1 on %2, which has the focus unseen or out of view, pressed it")
+                                          .arg(name, focusName));
         }
         stays();
         shown();
@@ -288,10 +293,11 @@ void TPlayer::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
         shown();
         break;
     case TKeyEffect::MovesOn:
-        // Where the window's order holds no other control, the focus stays as it was.
+        // Where the window's order holds no other control, the focus stays as it was, and
+        // is shown there.
         if (now == focus) {
             done = QStringLiteral("stays");
-            m_keyboardFocus = nullptr;
+            shown();
             break;
         }
         done = QStringLiteral("to ") + FocusName();
