@@ -4,6 +4,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QTextCursor>
+
+#include <algorithm>
 
 #include <mutex>
 
@@ -73,18 +76,173 @@ private:
     bool Pressable() const { return Panel()->Pressable(); }
 };
 
-// Shows nothing and takes no input. Screen readers speak a notification as it appears,
-// its name being what they say.
+// A result text box as a screen reader reads it: by its text alone, without a name, and its
+// whole text as the line that the cursor is on. A reader speaks a focused text box's name
+// and then the line at the cursor; with the text as the name and the box's own lines, it
+// said the text whole and then one of its lines again. Typing is spoken as it inserts its
+// text, through the events the box itself sends.
+class TMemoAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit TMemoAccessible(TMemo *memo) : QAccessibleWidget(memo, QAccessible::EditableText) { }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        state.multiLine = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Value ? Memo()->toPlainText() : QAccessibleWidget::text(kind);
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return Memo()->toPlainText().mid(startOffset, endOffset - startOffset);
+    }
+
+    int characterCount() const override { return int(Memo()->toPlainText().size()); }
+    int cursorPosition() const override { return Memo()->textCursor().position(); }
+
+    void setCursorPosition(int position) override
+    {
+        QTextCursor cursor = Memo()->textCursor();
+        cursor.setPosition(std::clamp(position, 0, characterCount()));
+        Memo()->setTextCursor(cursor);
+    }
+
+    int selectionCount() const override { return Memo()->textCursor().hasSelection() ? 1 : 0; }
+
+    void selection(int index, int *startOffset, int *endOffset) const override
+    {
+        const QTextCursor cursor = Memo()->textCursor();
+        *startOffset = *endOffset = 0;
+        if (index == 0 && cursor.hasSelection()) {
+            *startOffset = cursor.selectionStart();
+            *endOffset = cursor.selectionEnd();
+        }
+    }
+
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override { setCursorPosition(cursorPosition()); }
+
+    void setSelection(int, int startOffset, int endOffset) override
+    {
+        QTextCursor cursor = Memo()->textCursor();
+        cursor.setPosition(std::clamp(startOffset, 0, characterCount()));
+        cursor.setPosition(std::clamp(endOffset, 0, characterCount()), QTextCursor::KeepAnchor);
+        Memo()->setTextCursor(cursor);
+    }
+
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                         int *endOffset) const override
+    {
+        if (boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary)
+            return Whole(startOffset, endOffset);
+        return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
+    }
+
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                             int *endOffset) const override
+    {
+        if (boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary)
+            return Nothing(startOffset, endOffset);
+        return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset, endOffset);
+    }
+
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                            int *endOffset) const override
+    {
+        if (boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary)
+            return Nothing(startOffset, endOffset);
+        return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset, endOffset);
+    }
+
+    QRect characterRect(int offset) const override
+    {
+        QTextCursor cursor(Memo()->document());
+        cursor.setPosition(std::clamp(offset, 0, characterCount()));
+        const QRect place = Memo()->cursorRect(cursor);
+        return QRect(Memo()->viewport()->mapToGlobal(place.topLeft()), place.size());
+    }
+
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return Memo()->cursorForPosition(Memo()->viewport()->mapFromGlobal(point)).position();
+    }
+
+    void scrollToSubstring(int startIndex, int) override
+    {
+        setCursorPosition(startIndex);
+        Memo()->ensureCursorVisible();
+    }
+
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    TMemo *Memo() const { return static_cast<TMemo *>(widget()); }
+
+    QString Whole(int *startOffset, int *endOffset) const
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return Memo()->toPlainText();
+    }
+
+    QString Nothing(int *startOffset, int *endOffset) const
+    {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+};
+
+// A widget of no size that shows nothing and takes no input.
+void MakeUnseen(QWidget *widget)
+{
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget->setGeometry(0, 0, 0, 0);
+    widget->hide();
+}
+
+// What a screen reader is to speak: a notification, whose name is what it says as the
+// notification appears.
+class TAnnouncement : public QWidget
+{
+public:
+    explicit TAnnouncement(QWidget *bar) : QWidget(bar)
+    {
+        setObjectName(QStringLiteral("Announcement"));
+        MakeUnseen(this);
+    }
+};
+
+// The status bar that a window's announcements appear in, which neither shows nor takes
+// anything. Orca says «уведомление» before every notification that appears, but for one
+// in a status bar, which it speaks bare, as the bar's news.
 class TAnnouncer : public QWidget
 {
 public:
-    explicit TAnnouncer(QWidget *window) : QWidget(window)
+    explicit TAnnouncer(QWidget *window) : QWidget(window), Announcement(new TAnnouncement(this))
     {
         setObjectName(QStringLiteral("Announcer"));
-        setFocusPolicy(Qt::NoFocus);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometry(0, 0, 0, 0);
-        hide();
+        MakeUnseen(this);
     }
 
     // The announcer of a window, made when the window first announces something.
@@ -96,6 +254,8 @@ public:
         }
         return new TAnnouncer(window);
     }
+
+    TAnnouncement *const Announcement;
 };
 
 QAccessibleInterface *AccessibleFactory(const QString &, QObject *object)
@@ -104,8 +264,12 @@ QAccessibleInterface *AccessibleFactory(const QString &, QObject *object)
         return new TPanelAccessible(panel);
     if (auto *client = dynamic_cast<TClientArea *>(object))
         return new TClientAccessible(client);
+    if (auto *memo = qobject_cast<TMemo *>(object))
+        return new TMemoAccessible(memo);
     if (auto *announcer = dynamic_cast<TAnnouncer *>(object))
-        return new QAccessibleWidget(announcer, QAccessible::Notification);
+        return new QAccessibleWidget(announcer, QAccessible::StatusBar);
+    if (auto *announcement = dynamic_cast<TAnnouncement *>(object))
+        return new QAccessibleWidget(announcement, QAccessible::Notification);
     return nullptr;
 }
 
@@ -139,18 +303,22 @@ void DescribeAnswerCell(TRadioButton *cell, int item, int itemCount,
 }
 
 // Qt's bridge to the accessibility bus of Linux desktops hands a screen reader a changed
-// description with the control instead of the new text, which the reader then drops; a
-// notification appearing is what it speaks, reading the name when it comes to the event.
-// Hidden again at once, the notification leaves nothing behind for a reader to come upon
-// later, and a window shown again does not bring it back.
+// name or description with the control instead of the new text, which the reader then
+// drops; a notification appearing is what it speaks, reading the name when it comes to the
+// event. Qt tells of the notification only as its status bar appears around it. Hidden
+// again at once, both leave nothing behind for a reader to come upon later, and a window
+// shown again does not bring them back.
 void Announce(QWidget *control, const QString &text)
 {
     InstallAccessibleFactory();
     TAnnouncer *announcer = TAnnouncer::Of(control->window());
-    announcer->setAccessibleName(text.simplified());
+    TAnnouncement *announcement = announcer->Announcement;
+    announcement->setAccessibleName(text.simplified());
     const TPointerHold pointerHold;
+    announcement->show();
     announcer->show();
     announcer->hide();
+    announcement->hide();
 }
 
 void AnnounceRevealed(QWidget *command, const QString &text)

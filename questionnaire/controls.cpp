@@ -342,8 +342,8 @@ TMemo::TMemo(QWidget *parent, const QString &name, const QRect &geometry, const 
     setTabChangesFocus(true);
     m_ownText = lines.join(QLatin1Char('\n'));
     setPlainText(m_ownText);
-    setAccessibleName(m_ownText.simplified());
     SetColor(clWindow);
+    InstallAccessibleFactory();
 }
 
 QStringList TMemo::Lines() const

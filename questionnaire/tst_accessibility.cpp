@@ -128,10 +128,15 @@ void TestAccessibility::announcementIsSpokenEachTimeAndShowsNothing()
         if (QAccessible::queryAccessibleInterface(control)->role() != QAccessible::Notification)
             continue;
         ++notifications;
-        QVERIFY(control->isHidden());
-        QVERIFY(control->geometry().isEmpty());
-        QCOMPARE(control->focusPolicy(), Qt::NoFocus);
-        QVERIFY(control->testAttribute(Qt::WA_TransparentForMouseEvents));
+        // In a status bar, whose news a screen reader speaks without naming its role.
+        QWidget *bar = control->parentWidget();
+        QCOMPARE(QAccessible::queryAccessibleInterface(bar)->role(), QAccessible::StatusBar);
+        for (const QWidget *unseen : {static_cast<const QWidget *>(control), static_cast<const QWidget *>(bar)}) {
+            QVERIFY(unseen->isHidden());
+            QVERIFY(unseen->geometry().isEmpty());
+            QCOMPARE(unseen->focusPolicy(), Qt::NoFocus);
+            QVERIFY(unseen->testAttribute(Qt::WA_TransparentForMouseEvents));
+        }
     }
     QCOMPARE(notifications, 1);
     window.form.hide();
@@ -201,16 +206,32 @@ void TestAccessibility::resultTextPassesTabOnAndIsReadWhole()
                                QStringLiteral("Результат"));
     QVERIFY(ShowActive(&form));
     QCOMPARE(QApplication::focusWidget(), memo);
-    QCOMPARE(NameOf(memo), QStringLiteral("Вы умеренно относитесь к сотрудничеству с учениками на уроках."));
+    // A reader speaks the name and then the line at the cursor: no name, and the whole text
+    // as that line, wherever the cursor is, so that the text is said once, whole.
+    const QString whole = QStringLiteral("Вы умеренно относитесь к сотрудничеству с учениками на уроках.");
+    const auto lineAtCursor = [memo] {
+        QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(memo)->textInterface();
+        int start = 0;
+        int end = 0;
+        return text ? text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).simplified()
+                    : QString();
+    };
+    QCOMPARE(NameOf(memo), QString());
+    QCOMPARE(QAccessible::queryAccessibleInterface(memo)->role(), QAccessible::EditableText);
+    QCOMPARE(lineAtCursor(), whole);
 
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(memo, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), result);
     QCOMPARE(memo->Lines(), lines);
     QTest::keyClick(result, Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), memo);
-    // Typing into it still works.
+    QCOMPARE(lineAtCursor(), whole);
+    // Typing into it still works, and is read with the text.
+    QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClicks(memo, QStringLiteral("ok"));
     QVERIFY(memo->toPlainText().startsWith(QStringLiteral("ok")));
+    QVERIFY(lineAtCursor().startsWith(QStringLiteral("okВы")));
 }
 
 void TestAccessibility::windowIsCalledByItsAccessibleName_data()

@@ -136,9 +136,9 @@ private:
 };
 
 // A multi-line text box: editable, word-wrapped, without scroll bars, sunken border. Tab
-// and Backtab move the focus on rather than type. Assistive technology reads the lines the
-// box was made with whole, as its name, where it would otherwise read only the line at the
-// cursor.
+// and Backtab move the focus on rather than type. Assistive technology reads its whole text
+// once as the box gets the focus, wherever the cursor is, where it would otherwise read
+// only the line at the cursor.
 class TMemo : public QPlainTextEdit
 {
     Q_OBJECT
