@@ -147,6 +147,7 @@ TForm1::TForm1(TScoreState &state, TForm2 &results)
                              QStringLiteral("Далее"));
     next->SetFont({"Times New Roman", 19, true, clRed});
     connect(next, &QPushButton::clicked, this, &TForm1::Button1Click);
+    TellUnansweredItemsOn(next);
 }
 
 void TForm1::AnswerCellClick(TRadioButton *cell, int item, int column)
@@ -187,7 +188,7 @@ void TForm1::N1Click()
 
 void TForm1::N2Click()
 {
-    ShowMessage(ToQString(AuthorshipNote));
+    ShowMessage(ToQString(AuthorshipNote), QStringLiteral("Об авторе"));
 }
 
 void TForm1::N3Click()

@@ -147,6 +147,7 @@ TForm1::TForm1(TScoreState &state, TForm2 &results)
     auto *next = new TButton(Client(), QStringLiteral("Button1"), QRect(0, 1190, 993, 31),
                              QStringLiteral("Далее >>>"));
     connect(next, &QPushButton::clicked, this, &TForm1::Button1Click);
+    TellUnansweredItemsOn(next);
 }
 
 void TForm1::AnswerCellClick(TRadioButton *cell, int item, int column)
@@ -167,7 +168,7 @@ void TForm1::Button1Click()
 
 void TForm1::N1Click()
 {
-    ShowMessage(ToQString(AuthorshipNote));
+    ShowMessage(ToQString(AuthorshipNote), QStringLiteral("Об авторе"));
 }
 
 void TForm1::N2Click()

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -258,6 +259,66 @@ public:
     TAnnouncement *const Announcement;
 };
 
+// «вопрос 1», «вопросы 1 и 5», «вопросы с 3 по 32», «вопросы 1, 5 и с 7 по 9»: items one by
+// one, and runs of three or more from the first to the last.
+QString ItemsInWords(const std::vector<int> &items)
+{
+    QStringList parts;
+    for (std::size_t i = 0; i < items.size();) {
+        std::size_t last = i;
+        while (last + 1 < items.size() && items[last + 1] == items[last] + 1)
+            ++last;
+        if (last - i >= 2) {
+            parts << QStringLiteral("с %1 по %2").arg(items[i]).arg(items[last]);
+        } else {
+            for (std::size_t n = i; n <= last; ++n)
+                parts << QString::number(items[n]);
+        }
+        i = last + 1;
+    }
+    QString words = parts.takeLast();
+    if (!parts.isEmpty())
+        words = parts.join(QStringLiteral(", ")) + QStringLiteral(" и ") + words;
+    return (items.size() == 1 ? QStringLiteral("вопрос ") : QStringLiteral("вопросы ")) + words;
+}
+
+// Follows the rows' holders as they are hidden and shown again.
+class TUnansweredItems : public QObject
+{
+public:
+    TUnansweredItems(QWidget *next, std::span<const TItemRow> rows) : QObject(next), m_next(next)
+    {
+        for (const TItemRow &row : rows) {
+            m_holders.push_back(row.Holder);
+            row.Holder->installEventFilter(this);
+        }
+        Update();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            Update();
+        return false;
+    }
+
+private:
+    void Update()
+    {
+        std::vector<int> unanswered;
+        for (std::size_t i = 0; i < m_holders.size(); ++i) {
+            if (m_holders[i] && !m_holders[i]->isHidden())
+                unanswered.push_back(int(i) + 1);
+        }
+        m_next->setAccessibleDescription(unanswered.empty() ? QString()
+                                         : QStringLiteral("Без ответа: ") + ItemsInWords(unanswered));
+    }
+
+    QWidget *m_next;
+    std::vector<QPointer<QWidget>> m_holders;
+};
+
 QAccessibleInterface *AccessibleFactory(const QString &, QObject *object)
 {
     if (auto *panel = qobject_cast<TPanel *>(object))
@@ -279,6 +340,11 @@ void InstallAccessibleFactory()
 {
     static std::once_flag once;
     std::call_once(once, [] { QAccessible::installFactory(AccessibleFactory); });
+}
+
+void TellUnansweredItems(QWidget *next, std::span<const TItemRow> rows)
+{
+    new TUnansweredItems(next, rows);
 }
 
 void DescribeAnswerHolder(QWidget *holder, int item, int itemCount, const QString &statement,

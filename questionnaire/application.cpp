@@ -52,10 +52,12 @@ QScreen *ScreenAsking()
 class TMessageBox : public QMessageBox
 {
 public:
-    explicit TMessageBox(const QString &text)
+    TMessageBox(const QString &text, const QString &accessibleName)
         : QMessageBox(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok)
     {
         setObjectName(QStringLiteral("Message"));
+        // A screen reader would call the box by its title, the program's Latin name.
+        setAccessibleName(accessibleName);
         setTextFormat(Qt::PlainText);
         setWindowModality(Qt::ApplicationModal);
     }
@@ -89,9 +91,9 @@ void SetApplicationTitle(const QString &title)
     StoredTitle() = title;
 }
 
-void ShowMessage(const QString &text)
+void ShowMessage(const QString &text, const QString &accessibleName)
 {
-    TMessageBox box(text);
+    TMessageBox box(text, accessibleName);
     box.exec();
 }
 

@@ -86,6 +86,8 @@ private slots:
     void windowIsCalledByItsAccessibleName_data();
     void windowIsCalledByItsAccessibleName();
     void panelsTellWhatTheyAre();
+    void nextTellsTheItemsLeftUnanswered_data();
+    void nextTellsTheItemsLeftUnanswered();
 };
 
 void TestAccessibility::initTestCase()
@@ -276,6 +278,48 @@ void TestAccessibility::panelsTellWhatTheyAre()
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(click.count(), 1);
     QCOMPARE(next.focusPolicy(), Qt::TabFocus);
+}
+
+void TestAccessibility::nextTellsTheItemsLeftUnanswered_data()
+{
+    QTest::addColumn<int>("items");
+    QTest::addColumn<QList<int>>("answered");
+    QTest::addColumn<bool>("startedOver");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("one item, unanswered") << 1 << QList<int>{} << false << "Без ответа: вопрос 1";
+    QTest::newRow("the first left") << 3 << QList<int>{2, 3} << false << "Без ответа: вопрос 1";
+    QTest::newRow("two apart") << 5 << QList<int>{2, 3, 4} << false << "Без ответа: вопросы 1 и 5";
+    QTest::newRow("two together") << 3 << QList<int>{3} << false << "Без ответа: вопросы 1 и 2";
+    QTest::newRow("a run to the end") << 32 << QList<int>{1, 2} << false << "Без ответа: вопросы с 3 по 32";
+    QTest::newRow("single items and a run") << 9 << QList<int>{2, 3, 4, 6} << false
+                                            << "Без ответа: вопросы 1, 5 и с 7 по 9";
+    QTest::newRow("every item answered") << 3 << QList<int>{1, 2, 3} << false << "";
+    QTest::newRow("every item answered, then started over") << 3 << QList<int>{1, 2, 3} << true
+                                                            << "Без ответа: вопросы с 1 по 3";
+}
+
+// What a sighted respondent sees still standing, a blind one hears on "Далее"; as rows go
+// and, for a new start, come back.
+void TestAccessibility::nextTellsTheItemsLeftUnanswered()
+{
+    QFETCH(int, items);
+    QFETCH(QList<int>, answered);
+    QFETCH(bool, startedOver);
+    QFETCH(QString, told);
+    Questionnaire window(items, {300, 40 * items + 30});
+    std::vector<TItemRow> rows;
+    for (QWidget *holder : window.rows)
+        rows.push_back({{}, holder});
+    window.form.SetReadingOrder(rows);
+    window.form.TellUnansweredItemsOn(window.next);
+    QVERIFY(ShowActive(&window.form));
+    for (int item : answered)
+        window.rows[std::size_t(item - 1)]->hide();
+    if (startedOver) {
+        for (QWidget *holder : window.rows)
+            holder->show();
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.next)->text(QAccessible::Description), told);
 }
 
 QTEST_MAIN(TestAccessibility)

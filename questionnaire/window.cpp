@@ -249,6 +249,11 @@ void TForm::SetReadingOrder(std::span<const TItemRow> rows)
     static_cast<TClientArea *>(m_client)->Rows.assign(rows.begin(), rows.end());
 }
 
+void TForm::TellUnansweredItemsOn(QWidget *next)
+{
+    TellUnansweredItems(next, static_cast<TClientArea *>(m_client)->Rows);
+}
+
 void TForm::SetVisible(bool visible)
 {
     if (visible != isVisible())

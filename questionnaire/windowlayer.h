@@ -281,6 +281,11 @@ public:
     // Assistive technology goes through each item's statement panels and then its answer
     // holder, in item order, wherever those controls stand in the order of creation.
     void SetReadingOrder(std::span<const TItemRow> rows);
+    // Tells assistive technology which items of the rows given to SetReadingOrder are left
+    // unanswered, their holders still shown, as the description of `next`, the control that
+    // leads on to the results («Без ответа: вопрос 1»), kept up as rows go and come back;
+    // empty once every item is answered. A sighted respondent sees those rows standing.
+    void TellUnansweredItemsOn(QWidget *next);
 
     // Showing a visible window again does nothing: it is neither raised nor activated.
     void SetVisible(bool visible);
@@ -354,8 +359,9 @@ void SetApplicationTitle(const QString &title);
 // A modal message with one OK button and no icon, centred on the screen of the active
 // window and titled with the application's title; the other windows take no input until
 // it is dismissed. A key held down from before it opened does nothing in it, and the key
-// that dismisses it does nothing in the window behind it.
-void ShowMessage(const QString &text);
+// that dismisses it does nothing in the window behind it. A screen reader calls it by
+// `accessibleName`, whatever its title.
+void ShowMessage(const QString &text, const QString &accessibleName = QStringLiteral("Сообщение"));
 
 // Loads the toolkit's Russian translations, once.
 void LoadToolkitTranslations();

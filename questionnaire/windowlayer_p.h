@@ -89,6 +89,10 @@ bool FocusActsOnKeys(const QWidget *control);
 // view), a screen reader is told where the focus now is.
 void ShowKeyboardFocus(QWidget *control);
 
+// Keeps the description of `next` telling which of the rows' items are unanswered, by
+// whether their holders are shown (see TForm::TellUnansweredItemsOn).
+void TellUnansweredItems(QWidget *next, std::span<const TItemRow> rows);
+
 // Whether the key moves the focus or the view, as the arrow and page keys, Home and End do.
 bool IsNavigationKey(const QKeyEvent *event);
 

@@ -157,6 +157,7 @@ TForm1::TForm1(TScoreState &state, TForm2 &results)
 
     TPanel *next = CreatePanel(Client(), NextDesign);
     connect(next, &TPanel::Click, this, &TForm1::Panel72Click);
+    TellUnansweredItemsOn(next);
     // Tab reaches "Далее" only after the cells; Return anywhere on the window, where no
     // control takes it, does what "Далее" does.
     connect(AddKeyCommand({Qt::Key_Return, Qt::Key_Enter}), &QShortcut::activated,
@@ -198,7 +199,7 @@ void TForm1::N1Click()
 
 void TForm1::N3Click()
 {
-    ShowMessage(ToQString(AuthorshipNote));
+    ShowMessage(ToQString(AuthorshipNote), QStringLiteral("Об авторе"));
 }
 
 void TForm1::N2Click()

@@ -122,6 +122,7 @@ TForm1::TForm1(TScoreState &state, TForm2 &results)
                              QStringLiteral("Далее"));
     next->SetFont({"MS Sans Serif", 24, false, clRed});
     connect(next, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    TellUnansweredItemsOn(next);
 }
 
 void TForm1::AnswerCellClick(TRadioButton *cell, int item, int column)
@@ -159,7 +160,7 @@ void TForm1::N3Click()
 
 void TForm1::N1Click()
 {
-    ShowMessage(ToQString(AuthorshipNote));
+    ShowMessage(ToQString(AuthorshipNote), QStringLiteral("Об авторе"));
 }
 
 void TForm1::N2Click()

@@ -2,6 +2,7 @@
 #include "messages.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -20,6 +21,7 @@ TMessageSeen MessageShownBy(const std::function<void()> &action)
             return;
         seen.Shown = true;
         seen.Title = box->windowTitle();
+        seen.AccessibleName = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
         seen.Text = box->text();
         seen.ButtonCount = int(box->buttons().size());
         seen.OkOnly = box->standardButtons() == QMessageBox::Ok;

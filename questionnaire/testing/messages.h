@@ -12,6 +12,8 @@ struct TMessageSeen
 {
     bool Shown = false;
     QString Title;
+    // What a screen reader calls it.
+    QString AccessibleName;
     QString Text;
     int ButtonCount = 0;
     bool OkOnly = false;

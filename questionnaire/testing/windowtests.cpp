@@ -300,6 +300,8 @@ void TWindowTests::authorCommandShowsTheNote()
     QCOMPARE(message.Text, m_authorshipNote);
     // The programs set no title of their own, so the message bears the executable's name.
     QCOMPARE(message.Title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    // A screen reader calls it by a Russian name of its own, not by that title.
+    QCOMPARE(message.AccessibleName, QStringLiteral("Об авторе"));
     QVERIFY(message.OkOnly && message.ButtonCount == 1);
     QVERIFY(message.NoIcon && message.ApplicationModal);
     QVERIFY(!message.Text.isEmpty() && !message.Text.contains(QLatin1Char('\n')));
