@@ -40,6 +40,7 @@ enum class TKeys {
     F10ToAuthorThenReturn,
     KeypadEnterThenReturn,
     LastAnswerLandsOnNext,
+    AllAnsweredByMouseThenKey,
 };
 
 // The questionnaire window as the respondent sees it.
@@ -267,6 +268,7 @@ private:
     void ReachAuthorByF10ThenReturn(TSession &session);
     void PressKeypadEnterThenReturn(TSession &session);
     void AnswerAllThenPressNext(TSession &session);
+    void AnswerAllByMouseThenKey(TSession &session, Qt::Key key, Qt::KeyboardModifiers modifiers);
 };
 
 void TestKeys::initTestCase()
@@ -278,6 +280,8 @@ void TestKeys::keysActOnlyOnWhatIsSeen_data()
 {
     QTest::addColumn<int>("program");
     QTest::addColumn<TKeys>("keys");
+    // For the keys after every item is answered.
+    QTest::addColumn<int>("key");
     const QList<QPair<TKeys, const char *>> sequences{
             {TKeys::MouseAnswerThenSpace, "a mouse answer, then Space shows the focus, then Space answers"},
             {TKeys::Down, "8 Down keep the column, then Space answers"},
@@ -290,9 +294,22 @@ void TestKeys::keysActOnlyOnWhatIsSeen_data()
             {TKeys::KeypadEnterThenReturn, "keypad Enter is left to the screen reader, Return is not"},
             {TKeys::LastAnswerLandsOnNext, "the focus lands on «Далее» after the last answer, and Space presses it"},
     };
+    // Once every item is answered by the mouse, «Далее» has the focus, passed on unseen.
+    const QList<QPair<Qt::Key, const char *>> keysOnNext{
+            {Qt::Key_Tab, "Tab"}, {Qt::Key_Backtab, "Shift+Tab"}, {Qt::Key_Up, "Up"},
+            {Qt::Key_Down, "Down"}, {Qt::Key_PageUp, "PageUp"}, {Qt::Key_PageDown, "PageDown"},
+            {Qt::Key_Home, "Home"}, {Qt::Key_End, "End"}, {Qt::Key_Space, "Space"},
+    };
     for (qsizetype i = 0; i < Programs().size(); ++i) {
+        const QByteArray name = Programs()[i].Name.toUtf8();
+        const char *program = name.constData();
         for (const auto &[keys, name] : sequences)
-            QTest::addRow("%s: %s", qPrintable(Programs()[i].Name), name) << int(i) << keys;
+            QTest::addRow("%s: %s", program, name) << int(i) << keys << 0;
+        for (const auto &[key, keyName] : keysOnNext) {
+            QTest::addRow("%s: every item answered by the mouse, then %s shows «Далее» in view and presses nothing",
+                          program, keyName)
+                    << int(i) << TKeys::AllAnsweredByMouseThenKey << int(key);
+        }
     }
 }
 
@@ -300,12 +317,15 @@ void TestKeys::keysActOnlyOnWhatIsSeen()
 {
     QFETCH(int, program);
     QFETCH(TKeys, keys);
+    QFETCH(int, key);
     TSession session(Programs()[std::size_t(program)]);
     QVERIFY(ShowActive(&session.Form));
     session.Note(QStringLiteral("opened"));
     QString why;
-    if (keys != TKeys::MouseAnswerThenSpace && keys != TKeys::LastAnswerLandsOnNext)
+    if (keys != TKeys::MouseAnswerThenSpace && keys != TKeys::LastAnswerLandsOnNext
+        && keys != TKeys::AllAnsweredByMouseThenKey) {
         QVERIFY2(session.TabIntoSecondColumn(&why), qPrintable(why));
+    }
     switch (keys) {
     case TKeys::MouseAnswerThenSpace:
         AnswerByMouseThenSpace(session);
@@ -336,6 +356,10 @@ void TestKeys::keysActOnlyOnWhatIsSeen()
         break;
     case TKeys::LastAnswerLandsOnNext:
         AnswerAllThenPressNext(session);
+        break;
+    case TKeys::AllAnsweredByMouseThenKey:
+        AnswerAllByMouseThenKey(session, Qt::Key(key),
+                                key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
         break;
     }
 }
@@ -512,6 +536,61 @@ void TestKeys::AnswerAllThenPressNext(TSession &session)
              qPrintable(session.Why("the focus does not land on «Далее» in view")));
     session.Key(Qt::Key_Space);
     QVERIFY2(session.Results.isVisible(), qPrintable(session.Why("Space does not press «Далее»")));
+}
+
+// Every item answered with the mouse, where the view shows «Далее»: the focus has passed on
+// to «Далее» unseen. Whatever key comes then leaves the focus on «Далее» wholly in view (or,
+// wider than the view, across all of it) and marked, and presses nothing: not Space, which
+// only shows where the focus is. Scrolled away from it, Space again only brings it back into
+// view; then Space presses it.
+void TestKeys::AnswerAllByMouseThenKey(TSession &session, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *next = Named<QWidget>(&session.Form, session.Program.NextControl);
+    QVERIFY(next);
+    for (QWidget *row : session.Table.ShownRows()) {
+        TRadioButton *cell = session.Table.CellIn(row, 1);
+        QVERIFY(cell);
+        session.Answered(cell);
+        QTest::mouseClick(cell, Qt::LeftButton);
+    }
+    session.Note(QStringLiteral("every item answered by the mouse"));
+    QVERIFY2(session.ScoreAsExpected() && session.Table.ShownRows().isEmpty(),
+             qPrintable(session.Why("the clicks do not answer every item")));
+    QVERIFY2(QApplication::focusWidget() == next, qPrintable(session.Why("the focus is not on «Далее»")));
+    const auto inView = [&session, next] {
+        const QWidget *viewport = session.Box()->viewport();
+        const QRect place(next->mapTo(viewport, QPoint(0, 0)), next->size());
+        const QRect view = viewport->rect();
+        const bool across = place.width() > view.width() ? place.left() <= 0 && place.right() >= view.right()
+                                                         : place.left() >= 0 && place.right() <= view.right();
+        return across && place.top() >= 0 && place.bottom() <= view.bottom();
+    };
+    // As a respondent scrolls the view to it with the scroll bars.
+    session.Box()->ensureWidgetVisible(next, 0, 0);
+    session.Note(QStringLiteral("scrolled to «Далее»"));
+    QVERIFY2(inView(), qPrintable(session.Why("«Далее» does not lie in view at the end of the view")));
+    constexpr int margin = 8;
+    QRect place;
+    const QImage plain = GrabAround(next, margin, &place);
+
+    session.Key(key, modifiers);
+    QVERIFY2(QApplication::focusWidget() == next, qPrintable(session.Why("the key moves the focus off «Далее»")));
+    QVERIFY2(inView(), qPrintable(session.Why("the key leaves «Далее» not wholly in view")));
+    QVERIFY2(!session.Results.isVisible(), qPrintable(session.Why("the key presses «Далее», not seen to have the focus")));
+    QString why;
+    QVERIFY2(MarkStandsOut(plain, GrabAround(next, margin, &place), place, &why),
+             qPrintable(session.Why(QStringLiteral("«Далее» is not marked: ") + why)));
+
+    ScrollToShare(session.Box(), {0, 0});
+    session.Note(QStringLiteral("scrolled to the top"));
+    if (!inView()) {
+        session.Key(Qt::Key_Space);
+        QVERIFY2(inView() && !session.Results.isVisible(),
+                 qPrintable(session.Why("Space on «Далее» out of view does not only bring it into view")));
+    }
+    session.Key(Qt::Key_Space);
+    QVERIFY2(session.Results.isVisible(), qPrintable(session.Why("Space on «Далее» seen does not press it")));
+    QVERIFY2(session.ScoreAsExpected(), qPrintable(session.Why("a key changes the score")));
 }
 
 void TestKeys::keyboardFocusIsMarked_data()
