@@ -17,6 +17,7 @@ TProgramDescription Description()
     TProgramDescription program;
     program.Name = "cooperation";
     program.QuestionnaireOuter = QRect(118, 100, 913, 535);
+    program.ResultsOuter = QRect(401, 235, 317, 198);
     program.Columns = {"Никогда", "Очень редко", "Редко", "Иногда", "Часто", "Очень часто", "Всегда"};
     program.IsStatement = [](const QLabel *panel) {
         return panel->x() == 0 && panel->width() == 473 && panel->y() > 0;

@@ -17,6 +17,7 @@ TProgramDescription Description()
     TProgramDescription program;
     program.Name = "empathy";
     program.QuestionnaireOuter = QRect(0, 109, 1026, 630);
+    program.ResultsOuter = QRect(192, 114, 412, 340);
     program.Columns = {"не знаю", "нет, никогда", "иногда", "часто", "почти всегда", "всегда"};
     program.IsStatement = [](const QLabel *panel) { return panel->x() + panel->width() == 641 && panel->y() > 0; };
     program.Points = [](int item, int column) {

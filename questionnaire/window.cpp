@@ -27,14 +27,23 @@ QRect AvailableAreaFor(const QRect &outer)
 }
 
 // Places a window's frame on `outer`: Qt sizes the client area, so the frame's margins are
-// subtracted as far as the window system has told them.
+// subtracted as far as the window system has told them. The window's minimum, room for
+// both scroll bars' arrows, gives way to a client area that a frame thicker than the
+// design's leaves smaller (Qt's own decorations on Wayland, a large title font), so that
+// the window keeps its outer size and its content scrolls.
 void PlaceFrame(QWidget *window, const QRect &outer)
 {
     const QWindow *handle = window->windowHandle();
-    const QMargins m = handle ? handle->frameMargins() : QMargins();
-    window->resize(outer.width() - m.left() - m.right(), outer.height() - m.top() - m.bottom());
+    const QSize client = outer.size().shrunkBy(handle ? handle->frameMargins() : QMargins());
+    window->setMinimumSize(window->minimumSizeHint().boundedTo(client));
+    window->resize(client);
     window->move(outer.topLeft());
 }
+
+// The frame that the designs' outer sizes include, across and down: 4 pixels at each side
+// and a caption bar, 27 pixels down in all. Every design that opens at the end of its
+// content does so inside it.
+constexpr QSize DesignedFrame(8, 27);
 
 // The view that a scroll box of the given size shows of the content: a scroll bar takes its
 // room wherever the content exceeds the room left beside the other.
@@ -270,10 +279,14 @@ void TForm::ApplyDesignGeometry()
 // that position reaches the end of the range that the design's own outer size gives, the
 // end of the window's range, so that a window reduced to fit shows the end its design
 // shows. A design that shows its whole height shows its last row, which a reduced window
-// keeps in view too; one that shows its whole width shows its left edge first.
+// keeps in view too; one that shows its whole width shows its left edge first. The range
+// the design gives is taken with the window's own frame, but one no thicker than the frame
+// the designs were drawn around: a thicker one (Qt's own decorations on Wayland, a large
+// title font) would leave a position at the design's end short of the window's end.
 QPoint TForm::OpeningScroll() const
 {
-    const QSize chrome = frameGeometry().size() - m_scrollBox->size();
+    const QSize frame = (frameGeometry().size() - size()).boundedTo(DesignedFrame);
+    const QSize chrome = frame + size() - m_scrollBox->size();
     const QSize designed = ViewOf(m_scrollBox, m_design.Outer.size() - chrome, m_design.Content);
     const QSize designedRange = (m_design.Content - designed).expandedTo(QSize(0, 0));
     const QPoint asked = m_design.InitialScroll;

@@ -217,13 +217,15 @@ struct TFormDesign
 {
     QString Name;
     QString Caption;
-    // Screen position and outer size, frame, caption bar and menu bar included.
+    // Screen position and outer size, frame, caption bar and menu bar included: the client
+    // area is what the window system's frame leaves of it.
     QRect Outer;
     // The extent of the controls; the client area scrolls as far as it needs to show it.
     QSize Content;
     // Scroll position asked for when the window opens; lowered to what the range allows.
     // Where it reaches the end of the range that Outer gives, the window opens at the end
-    // of its own range, also where it was reduced to fit its screen.
+    // of its own range, also where it was reduced to fit its screen, and where the window
+    // system draws a thicker frame than the design's.
     QPoint InitialScroll = {};
     bool ToolWindow = false;
     TColor Color = clBtnFace;

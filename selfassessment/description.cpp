@@ -16,6 +16,7 @@ TProgramDescription Description()
     TProgramDescription program;
     program.Name = "selfassessment";
     program.QuestionnaireOuter = QRect(174, 49, 814, 681);
+    program.ResultsOuter = QRect(380, 183, 380, 256);
     program.Columns = {"Очень часто", "Часто", "Иногда", "Редко", "Никогда"};
     // The statement column; the number cells lie left of it.
     program.IsStatement = [](const QLabel *panel) { return panel->x() == 48 && panel->y() > 0; };

@@ -26,6 +26,7 @@ TProgramDescription Description()
     TProgramDescription program;
     program.Name = "selfesteem";
     program.QuestionnaireOuter = QRect(305, 6, 701, 726);
+    program.ResultsOuter = QRect(654, 349, 362, 94);
     program.Columns = {"Да", "Нет", "Не знаю"};
     program.IsStatement = [](const QLabel *panel) { return panel->x() <= 8 && panel->y() > 0; };
     program.TallyCount = 2;

@@ -33,8 +33,10 @@ struct TProgramDescription
     // Whether the package ships it; a program made only for the tests does not.
     bool Ships = true;
 
-    // The questionnaire window's outer geometry as designed, frame and caption included.
+    // The questionnaire and results windows' outer geometry as designed, frame and caption
+    // included.
     QRect QuestionnaireOuter;
+    QRect ResultsOuter;
 
     // Captions of the answer columns' headings, left to right.
     QStringList Columns;

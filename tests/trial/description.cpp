@@ -16,6 +16,7 @@ TProgramDescription Description()
     TProgramDescription program;
     program.Name = "trial";
     program.QuestionnaireOuter = QRect(200, 150, 593, 215);
+    program.ResultsOuter = QRect(300, 250, 313, 151);
     program.Columns = {"Да", "Нет"};
     program.IsStatement = [](const QLabel *panel) {
         return panel->x() == 0 && panel->width() == 473 && panel->y() > 0;
