@@ -12,7 +12,9 @@
 #include <QStyleFactory>
 #include <QTranslator>
 #include <QtPlugin>
+#include <qpa/qplatformnativeinterface.h>
 
+#include <dlfcn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -250,6 +252,33 @@ void InitializeApplication()
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
+namespace {
+
+// Qt 6.4's Wayland platform reads the compositor's messages on two threads: one that the main
+// thread prepares each read for, and one for frame callbacks, and a read is done only once
+// every thread prepared for it has come to it. A read prepared as the event loop ends can be
+// left untaken, its thread told to stop before it gets to it; as Qt then closes the
+// connection, the frame thread waits for that read for good and the program never ends. A
+// round trip from the main thread, once the loop is over and no read is prepared any more,
+// reads too, and so returns only when each thread has taken up the read prepared for it.
+void SettleWaylandConnection()
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+    void *display = native ? native->nativeResourceForIntegration("wl_display") : nullptr;
+    // The platform's own Wayland client library, which it has loaded; the programs link none.
+    void *client = display ? dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_NOLOAD) : nullptr;
+    if (!client)
+        return;
+    using TRoundTrip = int (*)(void *);
+    if (const auto roundTrip = reinterpret_cast<TRoundTrip>(dlsym(client, "wl_display_roundtrip")))
+        roundTrip(display);
+    dlclose(client);
+}
+
+} // namespace
+
 int ExecApplication(TForm &mainForm)
 {
     QObject::connect(&mainForm, &TForm::Closed, qApp, [] {
@@ -258,7 +287,9 @@ int ExecApplication(TForm &mainForm)
         QCoreApplication::quit();
     });
     mainForm.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    SettleWaylandConnection();
+    return status;
 }
 
 } // namespace questionnaire

@@ -380,7 +380,7 @@ void RequireGraphicalSession(const char *program);
 void InitializeApplication();
 
 // Shows the main window and runs the event loop until the main window closes; closing
-// it ends the program even while other windows are open.
+// it ends the program even while other windows are open, at once.
 int ExecApplication(TForm &mainForm);
 
 } // namespace questionnaire
