@@ -16,9 +16,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 # dropped from that list by mistake fails this check: the fonts, the SVG plugins (for an
 # icon theme's icons), the Wayland plugin and Qt's translations are loaded at run time, and
 # the icons go into the hicolor theme; the Qt libraries come from the shared-library
-# dependencies.
+# dependencies; qt6-base-abi holds the programs, which use Qt's platform interface, to the
+# Qt they were built against.
 for package in fonts-wine fonts-liberation2 libqt6svg6 qt6-translations-l10n qt6-wayland hicolor-icon-theme \
-    libqt6widgets6 libqt6gui6 libqt6core6; do
+    libqt6widgets6 libqt6gui6 libqt6core6 qt6-base-abi; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
