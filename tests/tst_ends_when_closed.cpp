@@ -1,7 +1,9 @@
 // Every program in a Wayland session (run inside tests/waylandsession), started over and
 // over with close_probe loaded, which closes its window as the close box does: each run
-// ends, with status 0, within a second of its window closing. A second is a deadline for a
-// program that has nothing left to do, not a measure of how fast it ends.
+// ends by itself, with status 0, once its window has closed. A program that has nothing
+// left to do ends in about a tenth of a second; the deadline is far longer, so that a
+// loaded machine, or a sanitizer's leak check at exit, only makes a run take longer. What
+// fails is a program that never ends, as one caught in Qt's Wayland threads did.
 #include "questionnaire/testing/description.h"
 
 #include <QElapsedTimer>
@@ -12,7 +14,7 @@
 namespace {
 
 constexpr int Runs = 10;
-constexpr int EndDeadline = 1000;
+constexpr int EndDeadline = 30000;
 // For the window to be shown; its start is not what the test is about.
 constexpr int StartDeadline = 60000;
 
@@ -65,7 +67,7 @@ TRun RunOnce(const QString &executable, const QString &closeAt)
     if (!run.Closed) {
         run.Why = QStringLiteral("its window was never closed");
     } else if (!process.waitForFinished(EndDeadline)) {
-        run.Why = QStringLiteral("it was still running a second after its window closed");
+        run.Why = QStringLiteral("it was still running %1 s after its window closed").arg(EndDeadline / 1000);
     } else if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         run.Why = QStringLiteral("it ended with status %1").arg(process.exitCode());
     } else {
@@ -122,14 +124,15 @@ void TestEndsWhenClosed::endsOnceItsWindowCloses()
 
     int ended = 0;
     QString firstWhy;
-    for (int i = 0; i < Runs; ++i) {
+    // A run that does not end fails the row at once: the next would only wait as long.
+    for (int i = 0; i < Runs && firstWhy.isEmpty(); ++i) {
         const TRun run = RunOnce(executable, closeAt);
         if (run.Ended)
             ++ended;
-        else if (firstWhy.isEmpty())
+        else
             firstWhy = QStringLiteral("run %1: %2").arg(i + 1).arg(run.Why);
     }
-    QVERIFY2(ended == Runs, qPrintable(QStringLiteral("%1 of %2 runs ended within a second of their window closing; %3")
+    QVERIFY2(ended == Runs, qPrintable(QStringLiteral("%1 of %2 runs ended by themselves once their window closed; %3")
                                               .arg(ended).arg(Runs).arg(firstWhy)));
 }
 
