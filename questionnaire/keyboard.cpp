@@ -34,18 +34,22 @@ QScrollArea *ScrollBoxOf(const QWidget *control)
     return nullptr;
 }
 
-// Wholly in view, or, for a control wider than the view, filling the view's width.
+// Wholly in view; along a direction in which the control is as large as the view or
+// larger, over all of the view's extent but perhaps its first or last pixel, as the view
+// centres such a control and the centring rounds.
 bool LiesInView(const QWidget *control)
 {
     const QScrollArea *box = ScrollBoxOf(control);
     if (!box)
         return true;
     const QRect place(control->mapTo(box->viewport(), QPoint(0, 0)), control->size());
-    const QRect view = box->viewport()->rect();
-    const bool across = place.left() >= view.left() && place.right() <= view.right();
-    const bool fills = place.width() > view.width() && place.left() <= view.left()
-            && place.right() >= view.right();
-    return place.top() >= view.top() && place.bottom() <= view.bottom() && (across || fills);
+    const QSize view = box->viewport()->size();
+    const auto inView = [](int start, int size, int viewSize) {
+        if (size < viewSize)
+            return start >= 0 && start + size <= viewSize;
+        return std::min(start + size, viewSize) - std::max(start, 0) >= viewSize - 1;
+    };
+    return inView(place.left(), place.width(), view.width()) && inView(place.top(), place.height(), view.height());
 }
 
 // What a screen reader is told when a key only brings the focused control into view, so
@@ -153,8 +157,9 @@ protected:
                     && SwallowedElsewhere(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
         case QEvent::MouseButtonPress:
             // A press on the control that has the focus already gives it no focus event,
-            // but the respondent now sees where the focus is, as with any press.
-            if (watched == m_focus && (m_focus->focusPolicy() & Qt::ClickFocus)) {
+            // but the respondent now sees where the focus is, as with any press; so too on
+            // a pressable panel, which a press gives no focus of its own.
+            if (watched == m_focus) {
                 m_reach = TReach::Mouse;
                 UpdateMark();
             }
@@ -238,7 +243,8 @@ private:
 
     // A key acts only in the window where it went down: its auto-repeats and its release
     // reaching another window, such as the one behind a message it dismissed, or a message
-    // it opened, are swallowed. A fresh press counts wherever it lands.
+    // it opened, are swallowed, and so is an auto-repeat of a key not seen to go down, or
+    // seen to come up already. A fresh press counts wherever it lands.
     bool SwallowedElsewhere(QWidget *receiver, QKeyEvent *event)
     {
         const int key = event->key();
@@ -248,8 +254,12 @@ private:
             return false;
         }
         const auto held = m_wentDown.find(key);
-        if (held == m_wentDown.end())
-            return false;
+        if (held == m_wentDown.end()) {
+            if (!event->isAutoRepeat())
+                return false;
+            event->accept();
+            return true;
+        }
         const bool elsewhere = held->second != window;
         if (event->type() == QEvent::KeyRelease && !event->isAutoRepeat())
             m_wentDown.erase(held);

@@ -132,6 +132,7 @@ private:
     bool Maximize();
 
     bool ClickButton(TForm &window, QWidget *control, quint32 pick);
+    void PointerMovedTo(const TForm &window, QPoint point);
     bool ClickCommand(QAction *command, quint32 pick);
     bool EditSeenText(const TPick &pick, bool paste);
     // Plays the message that `open` opens: input to the other windows while it is open, the
@@ -216,6 +217,13 @@ private:
     // The menu command on which the pointer may rest since a click on it, which the bar
     // may keep active; F10 may open the bar there.
     QAction *m_pointedCommand = nullptr;
+    // Where a click that an open message kept from the questionnaire window left the
+    // pointer: the window system moved it there, but the menu bar never learnt that it left,
+    // and a later click at that same point, being no move, does not tell it either. From
+    // then on the bar is no longer the control that last saw the pointer, so no click away
+    // from it tells it, until it is clicked again.
+    std::optional<QPoint> m_blockedPointer;
+    bool m_barMissedLeave = false;
 
     // What the step may change, what it did and what it found wrong itself.
     bool m_viewMayMove = false;

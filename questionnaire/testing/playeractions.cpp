@@ -101,7 +101,7 @@ bool TPlayer::ClickCell(const TPick &pick)
     if (!point)
         return false;
     ClickAt(&m_questionnaire, *point);
-    m_pointedCommand = nullptr;
+    PointerMovedTo(m_questionnaire, *point);
     Answer(*cell);
     // The press gave the cell the focus; hiding its row passed it on where none looks.
     m_focusShown = false;
@@ -133,8 +133,7 @@ bool TPlayer::ClickButton(TForm &window, QWidget *control, quint32 pick)
     if (!point)
         return false;
     ClickAt(&window, *point);
-    if (&window == &m_questionnaire)
-        m_pointedCommand = nullptr;
+    PointerMovedTo(window, *point);
     Press(control);
     // A push button takes the focus from the press, where the respondent sees it.
     if (QApplication::focusWidget() == control)
@@ -267,10 +266,26 @@ bool TPlayer::ClickCommand(QAction *command, quint32 pick)
     if (area.isEmpty())
         return false;
     QRandomGenerator random(pick);
+    // Before the click, which runs the command: a message it opens may see clicks of its own.
+    m_blockedPointer.reset();
+    m_barMissedLeave = false;
     ClickAt(&m_questionnaire, {area.left() + int(random.bounded(area.width())),
                                area.top() + int(random.bounded(area.height()))});
     m_pointedCommand = command;
     return true;
+}
+
+// A click that `window` sees, away from the menu bar: on the questionnaire window the
+// pointer's move there tells the bar that the pointer left it, unless the bar missed that.
+void TPlayer::PointerMovedTo(const TForm &window, QPoint point)
+{
+    if (&window == &m_questionnaire) {
+        if (point == m_blockedPointer)
+            m_barMissedLeave = true;
+        if (!m_barMissedLeave)
+            m_pointedCommand = nullptr;
+    }
+    m_blockedPointer.reset();
 }
 
 // Clicks and keys that the open message must keep from the other windows.
@@ -294,6 +309,10 @@ void TPlayer::BlockedInput(const TPick &pick)
             QWidget *target = targets[random.bounded(quint32(targets.size()))];
             if (const std::optional<QPoint> point = PointOn(target, random.generate())) {
                 ClickAt(target->window(), *point);
+                if (target->window() == &m_questionnaire)
+                    m_blockedPointer = *point;
+                else
+                    m_blockedPointer.reset();
                 m_stepLog += QStringLiteral(", clicks %1").arg(Describe(target));
             }
         } else {
@@ -305,9 +324,12 @@ void TPlayer::BlockedInput(const TPick &pick)
         }
     }
     if (m_resetCommand && random.bounded(2) == 0) {
+        // The bar does not see this click either.
         QAction *pointed = m_pointedCommand;
+        const bool missedLeave = m_barMissedLeave;
         ClickCommand(m_resetCommand, random.generate());
         m_pointedCommand = pointed;
+        m_barMissedLeave = missedLeave;
         m_stepLog += QStringLiteral(", clicks %1").arg(m_model.ResetCommand);
     }
 }
@@ -337,6 +359,7 @@ bool TPlayer::EditSeenText(const TPick &pick, bool paste)
         words += Words[pick[2] % Words.size()];
     const QString before = memo->toPlainText();
     ClickAt(&m_results, *point);
+    PointerMovedTo(m_results, *point);
     m_focusShown = true;
     if (paste) {
         QGuiApplication::clipboard()->setText(words);
