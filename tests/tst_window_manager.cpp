@@ -5,6 +5,7 @@
 // respondent left.
 #include "questionnaire/windowlayer.h"
 #include "questionnaire/testing/description.h"
+#include "questionnaire/testing/views.h"
 #include "questionnaire/testing/windowsystem.h"
 
 #include <QElapsedTimer>
@@ -112,30 +113,13 @@ bool Stays(const TForm &form, const QRect &frame, const QPoint &scroll, QString 
 }
 
 // Waits until the window manager is done with a window just shown: its frame on screen,
-// Qt's geometry of it and its view have not changed for half a second.
+// Qt's geometry of it and its view.
 bool Settles(const TForm &form, QString *why)
 {
-    const auto state = [&form] {
+    return questionnaire::testing::Settles([&form] {
         return std::tuple(FrameOnScreen(form), form.geometry(), ScrollOf(form),
                           form.ScrollBox()->verticalScrollBar()->maximum());
-    };
-    QElapsedTimer watch;
-    watch.start();
-    QElapsedTimer still;
-    still.start();
-    auto last = state();
-    while (watch.elapsed() < 15000) {
-        QTest::qWait(20);
-        const auto now = state();
-        if (now != last) {
-            last = now;
-            still.restart();
-        } else if (still.elapsed() >= 500) {
-            return true;
-        }
-    }
-    *why = QStringLiteral("the window was still changing after 15 s");
-    return false;
+    }, why);
 }
 
 } // namespace
@@ -252,14 +236,7 @@ void TestWindowManager::opensWithNextInView()
 
     const auto *next = form.Client()->findChild<QWidget *>(m_program->NextControl);
     QVERIFY(next);
-    const QWidget *viewport = form.ScrollBox()->viewport();
-    const QRect inView(next->mapTo(viewport, QPoint(0, 0)), next->size());
-    const QScrollBar *bar = form.ScrollBox()->verticalScrollBar();
-    QVERIFY2(inView.top() >= 0 && inView.bottom() < viewport->height()
-                     && inView.left() < viewport->width() && inView.right() >= 0,
-             qPrintable(QStringLiteral("\"Далее\" spans %1..%2 of a view 0..%3 high, the view scrolled to %4 of %5")
-                                .arg(inView.top()).arg(inView.bottom() + 1).arg(viewport->height())
-                                .arg(bar->value()).arg(bar->maximum())));
+    QVERIFY2(questionnaire::testing::HeightInView(next, form.ScrollBox(), &why), qPrintable(why));
 }
 
 QTEST_MAIN(TestWindowManager)

@@ -51,6 +51,21 @@ bool MouseAnswerKeepsView(QWidget *cell, QScrollArea *box, const QPointF &view, 
     return fault.isEmpty();
 }
 
+bool HeightInView(const QWidget *target, const QScrollArea *box, QString *why)
+{
+    const QRect seen(target->mapTo(box->viewport(), QPoint(0, 0)), target->size());
+    const QRect view = box->viewport()->rect();
+    if (seen.top() >= view.top() && seen.bottom() <= view.bottom() && view.intersects(seen))
+        return true;
+    if (why) {
+        const QScrollBar *bar = box->verticalScrollBar();
+        *why = QStringLiteral("%1 spans %2..%3 of a view 0..%4 high, the view scrolled to %5 of %6")
+                       .arg(target->objectName()).arg(seen.top()).arg(seen.bottom() + 1)
+                       .arg(view.height()).arg(bar->value()).arg(bar->maximum());
+    }
+    return false;
+}
+
 bool FitsTheScreenAndReaches(TForm &form, const QRect &designed, const QWidget *target,
                              QString *why)
 {
@@ -69,9 +84,7 @@ bool FitsTheScreenAndReaches(TForm &form, const QRect &designed, const QWidget *
     QScrollArea *box = form.ScrollBox();
     box->horizontalScrollBar()->setValue(box->horizontalScrollBar()->maximum());
     box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
-    const QRect seen(target->mapTo(box->viewport(), QPoint(0, 0)), target->size());
-    const QRect view = box->viewport()->rect();
-    if (fault.isEmpty() && (seen.top() < view.top() || seen.bottom() > view.bottom() || !view.intersects(seen)))
+    if (fault.isEmpty() && !HeightInView(target, box))
         fault = target->objectName() + QStringLiteral(" cannot be scrolled into view");
     if (!fault.isEmpty() && why) {
         *why = QStringLiteral("%1 at (%2, %3) %4 x %5 on an area (%6, %7) %8 x %9 %10")

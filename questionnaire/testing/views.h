@@ -26,6 +26,10 @@ QPoint ScrollToShare(QScrollArea *box, const QPointF &share);
 // Whether the whole of the widget lies inside the view.
 bool LiesInView(const QWidget *widget, const QScrollArea *box);
 
+// Whether all of `target`'s height and some of its width lie inside the view; if not,
+// `why` says where it lies and where the view is scrolled.
+bool HeightInView(const QWidget *target, const QScrollArea *box, QString *why = nullptr);
+
 // Scrolls the view to the given share of its ranges and clicks the answer cell with the
 // mouse, its window being active, so that the press gives the cell the focus and hiding
 // its row passes the focus on. True if the row went and the view stayed where it was.
