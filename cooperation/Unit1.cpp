@@ -188,7 +188,7 @@ void TForm1::N1Click()
 
 void TForm1::N2Click()
 {
-    ShowMessage(ToQString(AuthorshipNote), QStringLiteral("Об авторе"));
+    ShowAuthorshipNote(AuthorshipNote);
 }
 
 void TForm1::N3Click()

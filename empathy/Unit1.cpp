@@ -168,7 +168,7 @@ void TForm1::Button1Click()
 
 void TForm1::N1Click()
 {
-    ShowMessage(ToQString(AuthorshipNote), QStringLiteral("Об авторе"));
+    ShowAuthorshipNote(AuthorshipNote);
 }
 
 void TForm1::N2Click()

@@ -99,6 +99,11 @@ void ShowMessage(const QString &text, const QString &accessibleName)
     box.exec();
 }
 
+void ShowAuthorshipNote(std::string_view note)
+{
+    ShowMessage(ToQString(note), QStringLiteral("Об авторе"));
+}
+
 void LoadToolkitTranslations()
 {
     // The programs speak Russian only, so the toolkit's own texts (a text box's context

@@ -365,6 +365,10 @@ void SetApplicationTitle(const QString &title);
 // `accessibleName`, whatever its title.
 void ShowMessage(const QString &text, const QString &accessibleName = QStringLiteral("Сообщение"));
 
+// The authorship note of a program's «Автор» command, in a message that a screen reader
+// calls «Об авторе».
+void ShowAuthorshipNote(std::string_view note);
+
 // Loads the toolkit's Russian translations, once.
 void LoadToolkitTranslations();
 

@@ -199,7 +199,7 @@ void TForm1::N1Click()
 
 void TForm1::N3Click()
 {
-    ShowMessage(ToQString(AuthorshipNote), QStringLiteral("Об авторе"));
+    ShowAuthorshipNote(AuthorshipNote);
 }
 
 void TForm1::N2Click()

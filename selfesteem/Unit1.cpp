@@ -160,7 +160,7 @@ void TForm1::N3Click()
 
 void TForm1::N1Click()
 {
-    ShowMessage(ToQString(AuthorshipNote), QStringLiteral("Об авторе"));
+    ShowAuthorshipNote(AuthorshipNote);
 }
 
 void TForm1::N2Click()
